@@ -1,0 +1,406 @@
+#include "convert_cli.h"
+
+#include "conversion/calculate.h"
+#include "conversion/category.h"
+#include "name_match.h"
+
+#include <charconv>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace mensor::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "mensor2-convert";
+
+constexpr std::string_view kHelp =
+    R"(Usage: mensor2-convert [OPTIONS] CATEGORY FROM TO VALUE
+       mensor2-convert --list [CATEGORY]
+       mensor2-convert --table CATEGORY FROM VALUE [OPTIONS]
+       mensor2-convert --batch [--decimal-separator C]
+
+Converts VALUE from the measure FROM into the measure TO of CATEGORY and prints
+the result exactly as the Mensor 2.0 window shows it.
+
+CATEGORY is a category caption (Areas, Distances, Liquids, Financial, Weights,
+"Dry Measures", Temperatures), in any letter case. FROM and TO are measure
+names as --list CATEGORY prints them, for example "Rome: Actus".
+
+Options:
+  --decimals N            decimals of the result, 0 to 10 (default 2)
+  --decimal-separator C   decimal separator of VALUE (default ".")
+  --list [CATEGORY]       print the categories, or the measures of CATEGORY
+  --table CATEGORY FROM VALUE
+                          print VALUE converted into every measure of CATEGORY
+  --batch                 read CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE<TAB>DECIMALS
+                          lines from standard input and print one result (or
+                          "error: MESSAGE") per line
+  --help                  print this help
+  --version               print the version
+
+Exit status: 0 ok, 1 a conversion failed, 2 usage error.
+)";
+
+enum class Mode { Convert, List, Table, Batch, Help, Version };
+
+// A result text, or why there is none; `usage` marks a mistake in the request
+// itself (unknown names, bad decimals) rather than a failed conversion.
+struct Outcome
+{
+    bool ok = false;
+    bool usage = false;
+    std::string text;
+};
+
+Outcome Success(std::string text)
+{
+    return {true, false, std::move(text)};
+}
+
+Outcome UsageFailure(std::string message)
+{
+    return {false, true, std::move(message)};
+}
+
+std::string Quoted(std::string_view text)
+{
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    return quoted.append(1, '\'').append(text).append(1, '\'');
+}
+
+std::string VisibleCaptions()
+{
+    std::string captions;
+    for (TMeasureCategory category : kVisibleCategories) {
+        if (!captions.empty())
+            captions += ", ";
+        captions += CategoryCaption(category);
+    }
+    return captions;
+}
+
+std::optional<TMeasureCategory> ParseCategory(std::string_view text, std::string &error)
+{
+    const auto category = CategoryFromCaption(text);
+    if (!category)
+        error = "unknown category " + Quoted(text) + " (categories: " + VisibleCaptions() + ")";
+    return category;
+}
+
+int ResolveMeasure(TMeasureCategory category, std::string_view name, std::string &error)
+{
+    const int position = MeasurePosition(category, name);
+    if (position >= 0)
+        return position;
+    const std::string_view caption = CategoryCaption(category);
+    error = Quoted(name) + " is not a measure of " + std::string(caption);
+    const std::string_view closest = ClosestName(name, MeasureList(category));
+    if (!closest.empty())
+        error += "; did you mean " + Quoted(closest) + "?";
+    else
+        error += " (see: mensor2-convert --list \"" + std::string(caption) + "\")";
+    return -1;
+}
+
+std::optional<int> ParseDecimals(std::string_view text, std::string &error)
+{
+    int value = -1;
+    const bool digitsOnly =
+        !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == text.npos;
+    if (digitsOnly)
+        std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value < 0 || value > 10) {
+        error = "decimals must be a whole number from 0 to 10, not " + Quoted(text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// One character (in UTF-8) that cannot be mistaken for part of a number.
+std::optional<std::string> ParseSeparator(std::string_view text, std::string &error)
+{
+    std::size_t length = 0;
+    if (!text.empty()) {
+        const auto lead = static_cast<unsigned char>(text[0]);
+        length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    }
+    const bool oneCharacter = length != 0 && length == text.size();
+    if (!oneCharacter || std::string_view("0123456789+-eE \t").find(text[0]) != text.npos) {
+        error = "the decimal separator must be one character other than a digit, sign, "
+                "blank or exponent letter, not " +
+                Quoted(text);
+        return std::nullopt;
+    }
+    return std::string(text);
+}
+
+Outcome Convert(TMeasureCategory category, std::string_view from, std::string_view to,
+                std::string_view value, int decimals, std::string_view separator)
+{
+    std::string error;
+    const int fromPos = ResolveMeasure(category, from, error);
+    if (fromPos < 0)
+        return UsageFailure(error);
+    const int toPos = ResolveMeasure(category, to, error);
+    if (toPos < 0)
+        return UsageFailure(error);
+    CalcResult result = Calculate({.category = category,
+                                   .source = from,
+                                   .target = to,
+                                   .sourcePos = fromPos,
+                                   .targetPos = toPos,
+                                   .input = value,
+                                   .decimals = decimals,
+                                   .decimalSeparator = separator});
+    if (!result.ok())
+        return {false, false, std::move(result.message)};
+    return Success(std::move(result.text));
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == line.npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+Outcome ConvertBatchLine(std::string_view line, std::string_view separator)
+{
+    if (line.empty())
+        return UsageFailure("empty line");
+    const std::vector<std::string_view> fields = SplitTabs(line);
+    if (fields.size() != 5)
+        return UsageFailure("malformed line: expected CATEGORY, FROM, TO, VALUE and DECIMALS "
+                            "separated by tabs, found " +
+                            std::to_string(fields.size()) + " field(s)");
+    std::string error;
+    const auto category = ParseCategory(fields[0], error);
+    if (!category)
+        return UsageFailure(error);
+    const auto decimals = ParseDecimals(fields[4], error);
+    if (!decimals)
+        return UsageFailure(error);
+    return Convert(*category, fields[1], fields[2], fields[3], *decimals, separator);
+}
+
+int RunBatch(std::istream &in, std::ostream &out, std::string_view separator)
+{
+    int status = ExitOk;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const Outcome outcome = ConvertBatchLine(line, separator);
+        if (outcome.ok) {
+            out << outcome.text << '\n';
+        } else {
+            out << "error: " << outcome.text << '\n';
+            status = ExitConversionFailed;
+        }
+    }
+    out.flush();
+    return status;
+}
+
+int RunTable(TMeasureCategory category, std::string_view from, std::string_view value,
+             int decimals, std::string_view separator, std::ostream &out, std::ostream &err)
+{
+    std::string error;
+    if (ResolveMeasure(category, from, error) < 0) {
+        err << kProgram << ": " << error << '\n';
+        return ExitUsage;
+    }
+    int status = ExitOk;
+    for (std::string_view to : MeasureList(category)) {
+        const Outcome outcome = Convert(category, from, to, value, decimals, separator);
+        out << to << '\t' << (outcome.ok ? "" : "error: ") << outcome.text << '\n';
+        if (!outcome.ok)
+            status = ExitConversionFailed;
+    }
+    return status;
+}
+
+struct Options
+{
+    Mode mode = Mode::Convert;
+    int decimals = 2;
+    bool decimalsGiven = false;
+    std::string separator = ".";
+    std::vector<std::string_view> positional;
+};
+
+std::optional<Options> ParseArguments(std::span<const std::string_view> args, std::string &error)
+{
+    Options options;
+    bool modeGiven = false;
+    bool endOfOptions = false;
+    const auto setMode = [&](Mode mode) {
+        if (modeGiven && options.mode != mode) {
+            error = "choose only one of --list, --table, --batch, --help and --version";
+            return false;
+        }
+        options.mode = mode;
+        modeGiven = true;
+        return true;
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        // A single dash starts a negative VALUE, not an option.
+        if (endOfOptions || !arg.starts_with("--")) {
+            if (!endOfOptions && arg == "-h") {
+                if (!setMode(Mode::Help))
+                    return std::nullopt;
+                continue;
+            }
+            options.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            endOfOptions = true;
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const bool takesValue = name == "--decimals" || name == "--decimal-separator";
+        std::optional<std::string_view> value;
+        if (equals != arg.npos) {
+            value = arg.substr(equals + 1);
+        } else if (takesValue) {
+            if (i + 1 >= args.size()) {
+                error = "option " + std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (value && !takesValue) {
+            error = "option " + std::string(name) + " takes no value";
+            return std::nullopt;
+        }
+
+        if (name == "--decimals") {
+            const auto decimals = ParseDecimals(*value, error);
+            if (!decimals)
+                return std::nullopt;
+            options.decimals = *decimals;
+            options.decimalsGiven = true;
+        } else if (name == "--decimal-separator") {
+            auto separator = ParseSeparator(*value, error);
+            if (!separator)
+                return std::nullopt;
+            options.separator = std::move(*separator);
+        } else if (name == "--list" || name == "--table" || name == "--batch" ||
+                   name == "--help" || name == "--version") {
+            const Mode mode = name == "--list"    ? Mode::List
+                              : name == "--table" ? Mode::Table
+                              : name == "--batch" ? Mode::Batch
+                              : name == "--help"  ? Mode::Help
+                                                  : Mode::Version;
+            if (!setMode(mode))
+                return std::nullopt;
+        } else {
+            error = "unknown option " + Quoted(arg);
+            return std::nullopt;
+        }
+    }
+
+    const std::size_t count = options.positional.size();
+    switch (options.mode) {
+    case Mode::Convert:
+        if (count != 4)
+            error = "expected CATEGORY FROM TO VALUE";
+        break;
+    case Mode::List:
+        if (count > 1)
+            error = "--list takes at most one CATEGORY";
+        break;
+    case Mode::Table:
+        if (count != 3)
+            error = "--table expects CATEGORY FROM VALUE";
+        break;
+    case Mode::Batch:
+        if (count != 0)
+            error = "--batch reads its conversions from standard input and takes no arguments";
+        else if (options.decimalsGiven)
+            error = "--batch takes the decimals from each line, not from --decimals";
+        break;
+    case Mode::Help:
+    case Mode::Version: break;
+    }
+    if (!error.empty())
+        return std::nullopt;
+    return options;
+}
+
+int UsageError(std::ostream &err, std::string_view message)
+{
+    err << kProgram << ": " << message << '\n'
+        << "Try '" << kProgram << " --help' for more information.\n";
+    return ExitUsage;
+}
+
+} // namespace
+
+int RunConvertCli(std::span<const std::string_view> args, std::istream &in, std::ostream &out,
+                  std::ostream &err)
+{
+    std::string error;
+    const std::optional<Options> options = ParseArguments(args, error);
+    if (!options)
+        return UsageError(err, error);
+    const auto &positional = options->positional;
+
+    switch (options->mode) {
+    case Mode::Help: out << kHelp; return ExitOk;
+    case Mode::Version: out << kProgram << " 2.0\n"; return ExitOk;
+    case Mode::Batch: return RunBatch(in, out, options->separator);
+    case Mode::List: {
+        if (positional.empty()) {
+            for (TMeasureCategory category : kVisibleCategories)
+                out << CategoryCaption(category) << '\n';
+            return ExitOk;
+        }
+        const auto category = ParseCategory(positional[0], error);
+        if (!category)
+            return UsageError(err, error);
+        for (std::string_view name : MeasureList(*category))
+            out << name << '\n';
+        return ExitOk;
+    }
+    case Mode::Table: {
+        const auto category = ParseCategory(positional[0], error);
+        if (!category)
+            return UsageError(err, error);
+        return RunTable(*category, positional[1], positional[2], options->decimals,
+                        options->separator, out, err);
+    }
+    case Mode::Convert: break;
+    }
+
+    const auto category = ParseCategory(positional[0], error);
+    if (!category)
+        return UsageError(err, error);
+    const Outcome outcome = Convert(*category, positional[1], positional[2], positional[3],
+                                    options->decimals, options->separator);
+    if (outcome.ok) {
+        out << outcome.text << '\n';
+        return ExitOk;
+    }
+    if (outcome.usage)
+        return UsageError(err, outcome.text);
+    err << kProgram << ": " << outcome.text << '\n';
+    return ExitConversionFailed;
+}
+
+} // namespace mensor::cli

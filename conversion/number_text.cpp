@@ -1,0 +1,213 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#if defined(__GLIBC__) || defined(__APPLE__)
+#include <clocale>
+#include <locale.h>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
+#endif
+
+namespace mensor {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// `canonical` is ASCII: [-]digits[.digits][e[-]digits], always "." as point.
+long double ReadCanonical(const std::string &canonical)
+{
+#if defined(__GLIBC__) || defined(__APPLE__)
+    // One "C" locale for the whole run: strtold alone would follow setlocale().
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtold_l(canonical.c_str(), nullptr, cLocale);
+#elif defined(_WIN32)
+    static const _locale_t cLocale = _create_locale(LC_NUMERIC, "C");
+    return _strtold_l(canonical.c_str(), nullptr, cLocale);
+#else
+    long double value = 0;
+    const char *first = canonical.data();
+    const auto [ptr, ec] = std::from_chars(first, first + canonical.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        return (first[0] == '-' ? -1 : 1) * HUGE_VALL;
+    return value;
+#endif
+}
+
+// Carries on the digit string of a magnitude: "129.95" becomes "130.0".
+void IncrementDigits(std::string &digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it == '.')
+            continue;
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// 18 significant digits in the form d.ddddddddddddddddd and the decimal exponent.
+struct Scientific
+{
+    std::string mantissa;
+    int exponent = 0;
+};
+
+Scientific ToScientific(double magnitude)
+{
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
+    (void)ec;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e = text.find('e');
+    Scientific result{std::string(text.substr(0, e)), 0};
+    std::string_view exponent = text.substr(e + 1);
+    if (exponent.front() == '+')
+        exponent.remove_prefix(1);
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), result.exponent);
+    return result;
+}
+
+std::string FormatScientific(bool negative, double magnitude)
+{
+    const Scientific s = ToScientific(magnitude);
+    // Doubles reach 10^308 at most, so four exponent digits always suffice.
+    char exponent[5];
+    int e = s.exponent < 0 ? -s.exponent : s.exponent;
+    exponent[0] = s.exponent < 0 ? '-' : '+';
+    for (int i = 4; i >= 1; --i, e /= 10)
+        exponent[i] = static_cast<char>('0' + e % 10);
+    std::string result = negative ? "-" : "";
+    result += s.mantissa;
+    result += 'E';
+    result.append(exponent, sizeof exponent);
+    return result;
+}
+
+} // namespace
+
+std::optional<long double> TextToExtended(std::string_view text, std::string_view decimalSeparator)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    const auto skipBlanks = [&] {
+        while (i < n && text[i] == ' ')
+            ++i;
+    };
+
+    std::string canonical;
+    canonical.reserve(n + 2);
+
+    skipBlanks();
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            canonical += '-';
+        ++i;
+    }
+
+    bool sawDigit = false;
+    bool sawSeparator = false;
+    std::size_t mantissaStart = canonical.size();
+    while (i < n) {
+        if (IsDigit(text[i])) {
+            canonical += text[i++];
+            sawDigit = true;
+        } else if (!sawSeparator && !decimalSeparator.empty() &&
+                   text.substr(i).starts_with(decimalSeparator)) {
+            canonical += '.';
+            i += decimalSeparator.size();
+            sawSeparator = true;
+        } else {
+            break;
+        }
+    }
+    if (!sawDigit && !sawSeparator)
+        return std::nullopt;
+    if (!sawDigit) // a lone separator reads as zero, keeping its sign
+        canonical.insert(mantissaStart, 1, '0');
+
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        canonical += 'e';
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            canonical += text[i];
+            ++i;
+        }
+        const std::size_t digitsStart = i;
+        while (i < n && IsDigit(text[i]))
+            canonical += text[i++];
+        if (i == digitsStart)
+            return std::nullopt;
+    }
+
+    skipBlanks();
+    if (i != n)
+        return std::nullopt;
+
+    const long double value = ReadCanonical(canonical);
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string FormatResult(double value, int decimals)
+{
+    decimals = decimals < 0 ? 0 : (decimals > 10 ? 10 : decimals);
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 0x1p120)
+        return FormatScientific(negative, magnitude);
+
+    // The digits the result is rounded from: 17 decimals below 10, else 18
+    // significant digits, each correctly rounded from the exact binary value.
+    std::string digits;
+    if (magnitude < 10) {
+        char buffer[64];
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 17);
+        (void)ec;
+        digits.assign(buffer, end);
+    } else {
+        const Scientific s = ToScientific(magnitude);
+        std::string significant = s.mantissa.substr(0, 1) + s.mantissa.substr(2);
+        const std::size_t integerDigits = static_cast<std::size_t>(s.exponent) + 1;
+        if (significant.size() <= integerDigits) {
+            significant.append(integerDigits - significant.size(), '0');
+            digits = significant + ".0";
+        } else {
+            digits = significant.substr(0, integerDigits) + '.' + significant.substr(integerDigits);
+        }
+    }
+
+    // Half away from zero to the shown decimals, on the magnitude's digits.
+    const std::size_t point = digits.find('.');
+    const std::size_t shown = static_cast<std::size_t>(decimals);
+    const std::size_t available = digits.size() - point - 1;
+    if (available > shown) {
+        const bool roundUp = digits[point + 1 + shown] >= '5';
+        digits.resize(shown == 0 ? point : point + 1 + shown);
+        if (roundUp)
+            IncrementDigits(digits);
+    } else {
+        digits.append(shown - available, '0');
+        if (shown == 0)
+            digits.resize(point);
+    }
+
+    if (negative)
+        digits.insert(digits.begin(), '-');
+    return digits;
+}
+
+} // namespace mensor

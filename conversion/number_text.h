@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mensor {
+
+// Reads a decimal number the way the input field is read: optional blanks
+// around it, an optional sign, digits with at most one decimal separator, an
+// optional exponent ("e" or "E", optional sign, digits). A lone separator
+// (signed or not) reads as 0. The result is correctly rounded to extended
+// precision and never depends on the process locale. Empty when the text is
+// not a number or lies beyond the extended range.
+std::optional<long double> TextToExtended(std::string_view text, std::string_view decimalSeparator);
+
+// Writes a result: fixed-point with exactly `decimals` decimals (0 to 10), "."
+// as separator, no grouping, no blanks; the sign of a negative zero is kept.
+// Magnitudes from 2^120 on use the scientific form d.dddddddddddddddddE+dddd.
+std::string FormatResult(double value, int decimals);
+
+} // namespace mensor
