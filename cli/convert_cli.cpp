@@ -45,7 +45,15 @@ Options:
 Exit status: 0 ok, 1 a conversion failed, 2 usage error.
 )";
 
-enum class Mode { Convert, List, Table, Batch, Help, Version };
+enum class Mode
+{
+    Convert,
+    List,
+    Table,
+    Batch,
+    Help,
+    Version
+};
 
 // A result text, or why there is none; `usage` marks a mistake in the request
 // itself (unknown names, bad decimals) rather than a failed conversion.
@@ -84,7 +92,7 @@ std::string VisibleCaptions()
     return captions;
 }
 
-std::optional<TMeasureCategory> ParseCategory(std::string_view text, std::string &error)
+std::optional<TMeasureCategory> ParseCategory(std::string_view text, std::string& error)
 {
     const auto category = CategoryFromCaption(text);
     if (!category)
@@ -92,7 +100,7 @@ std::optional<TMeasureCategory> ParseCategory(std::string_view text, std::string
     return category;
 }
 
-int ResolveMeasure(TMeasureCategory category, std::string_view name, std::string &error)
+int ResolveMeasure(TMeasureCategory category, std::string_view name, std::string& error)
 {
     const int position = MeasurePosition(category, name);
     if (position >= 0)
@@ -107,7 +115,7 @@ int ResolveMeasure(TMeasureCategory category, std::string_view name, std::string
     return -1;
 }
 
-std::optional<int> ParseDecimals(std::string_view text, std::string &error)
+std::optional<int> ParseDecimals(std::string_view text, std::string& error)
 {
     int value = -1;
     const bool digitsOnly =
@@ -122,7 +130,7 @@ std::optional<int> ParseDecimals(std::string_view text, std::string &error)
 }
 
 // One character (in UTF-8) that cannot be mistaken for part of a number.
-std::optional<std::string> ParseSeparator(std::string_view text, std::string &error)
+std::optional<std::string> ParseSeparator(std::string_view text, std::string& error)
 {
     std::size_t length = 0;
     if (!text.empty()) {
@@ -194,7 +202,7 @@ Outcome ConvertBatchLine(std::string_view line, std::string_view separator)
     return Convert(*category, fields[1], fields[2], fields[3], *decimals, separator);
 }
 
-int RunBatch(std::istream &in, std::ostream &out, std::string_view separator)
+int RunBatch(std::istream& in, std::ostream& out, std::string_view separator)
 {
     int status = ExitOk;
     std::string line;
@@ -213,8 +221,8 @@ int RunBatch(std::istream &in, std::ostream &out, std::string_view separator)
     return status;
 }
 
-int RunTable(TMeasureCategory category, std::string_view from, std::string_view value,
-             int decimals, std::string_view separator, std::ostream &out, std::ostream &err)
+int RunTable(TMeasureCategory category, std::string_view from, std::string_view value, int decimals,
+             std::string_view separator, std::ostream& out, std::ostream& err)
 {
     std::string error;
     if (ResolveMeasure(category, from, error) < 0) {
@@ -240,7 +248,7 @@ struct Options
     std::vector<std::string_view> positional;
 };
 
-std::optional<Options> ParseArguments(std::span<const std::string_view> args, std::string &error)
+std::optional<Options> ParseArguments(std::span<const std::string_view> args, std::string& error)
 {
     Options options;
     bool modeGiven = false;
@@ -300,8 +308,8 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
             if (!separator)
                 return std::nullopt;
             options.separator = std::move(*separator);
-        } else if (name == "--list" || name == "--table" || name == "--batch" ||
-                   name == "--help" || name == "--version") {
+        } else if (name == "--list" || name == "--table" || name == "--batch" || name == "--help" ||
+                   name == "--version") {
             const Mode mode = name == "--list"    ? Mode::List
                               : name == "--table" ? Mode::Table
                               : name == "--batch" ? Mode::Batch
@@ -336,14 +344,15 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
             error = "--batch takes the decimals from each line, not from --decimals";
         break;
     case Mode::Help:
-    case Mode::Version: break;
+    case Mode::Version:
+        break;
     }
     if (!error.empty())
         return std::nullopt;
     return options;
 }
 
-int UsageError(std::ostream &err, std::string_view message)
+int UsageError(std::ostream& err, std::string_view message)
 {
     err << kProgram << ": " << message << '\n'
         << "Try '" << kProgram << " --help' for more information.\n";
@@ -352,19 +361,24 @@ int UsageError(std::ostream &err, std::string_view message)
 
 } // namespace
 
-int RunConvertCli(std::span<const std::string_view> args, std::istream &in, std::ostream &out,
-                  std::ostream &err)
+int RunConvertCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                  std::ostream& err)
 {
     std::string error;
     const std::optional<Options> options = ParseArguments(args, error);
     if (!options)
         return UsageError(err, error);
-    const auto &positional = options->positional;
+    const auto& positional = options->positional;
 
     switch (options->mode) {
-    case Mode::Help: out << kHelp; return ExitOk;
-    case Mode::Version: out << kProgram << " 2.0\n"; return ExitOk;
-    case Mode::Batch: return RunBatch(in, out, options->separator);
+    case Mode::Help:
+        out << kHelp;
+        return ExitOk;
+    case Mode::Version:
+        out << kProgram << " 2.0\n";
+        return ExitOk;
+    case Mode::Batch:
+        return RunBatch(in, out, options->separator);
     case Mode::List: {
         if (positional.empty()) {
             for (TMeasureCategory category : kVisibleCategories)
@@ -385,7 +399,8 @@ int RunConvertCli(std::span<const std::string_view> args, std::istream &in, std:
         return RunTable(*category, positional[1], positional[2], options->decimals,
                         options->separator, out, err);
     }
-    case Mode::Convert: break;
+    case Mode::Convert:
+        break;
     }
 
     const auto category = ParseCategory(positional[0], error);

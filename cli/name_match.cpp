@@ -11,11 +11,28 @@ namespace {
 std::string Lower(std::string_view text)
 {
     std::string result(text);
-    for (char &c : result) {
+    for (char& c : result) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
     return result;
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Whether `needle` stands in `text` as whole words ("gram" in "metric gram",
+// not in "grammata").
+bool ContainsWords(std::string_view text, std::string_view needle)
+{
+    for (std::size_t at = text.find(needle); at != text.npos; at = text.find(needle, at + 1)) {
+        const std::size_t end = at + needle.size();
+        if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end])))
+            return true;
+    }
+    return false;
 }
 
 std::size_t EditDistance(std::string_view a, std::string_view b)
@@ -45,17 +62,27 @@ std::string_view ClosestName(std::string_view typed, std::span<const std::string
     if (typed.empty() || typed.size() > kLongest)
         return {};
 
+    // Lower rank wins: whole words, then any containment, then a small edit
+    // distance (within a third of the candidate's length).
     const std::string needle = Lower(typed);
     std::string_view best;
-    std::size_t bestDistance = static_cast<std::size_t>(-1);
+    std::size_t bestRank = static_cast<std::size_t>(-1);
     for (std::string_view candidate : candidates) {
         const std::string lowered = Lower(candidate);
-        if (needle.size() >= 3 && lowered.find(needle) != std::string::npos)
-            return candidate;
-        const std::size_t distance = EditDistance(needle, lowered);
-        if (distance < bestDistance && distance <= std::max<std::size_t>(2, candidate.size() / 3)) {
+        std::size_t rank = 0;
+        if (ContainsWords(lowered, needle)) {
+            rank = 0;
+        } else if (needle.size() >= 3 && lowered.find(needle) != std::string::npos) {
+            rank = 1;
+        } else {
+            const std::size_t distance = EditDistance(needle, lowered);
+            if (distance > std::max<std::size_t>(2, candidate.size() / 3))
+                continue;
+            rank = 2 + distance;
+        }
+        if (rank < bestRank) {
             best = candidate;
-            bestDistance = distance;
+            bestRank = rank;
         }
     }
     return best;

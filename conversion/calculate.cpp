@@ -8,7 +8,7 @@
 
 namespace mensor {
 
-CalcNumber ConvertNumber(const CalcRequest &request)
+CalcNumber ConvertNumber(const CalcRequest& request)
 {
     if (request.category == mcTemperature)
         return ConvertTemperature(request.sourcePos, request.targetPos, request.input,
@@ -17,7 +17,8 @@ CalcNumber ConvertNumber(const CalcRequest &request)
     // Names the table lacks (and every name of Time) have the factor 0.
     const double source = FindFactor(request.category, request.source);
     const double target = FindFactor(request.category, request.target);
-    const std::optional<long double> value = TextToExtended(request.input, request.decimalSeparator);
+    const std::optional<long double> value =
+        TextToExtended(request.input, request.decimalSeparator);
     if (!value)
         return {0, ConversionError::InvalidNumber};
     long double result = *value;
@@ -34,7 +35,7 @@ CalcNumber ConvertNumber(const CalcRequest &request)
     return {rounded, ConversionError::None};
 }
 
-CalcResult Calculate(const CalcRequest &request)
+CalcResult Calculate(const CalcRequest& request)
 {
     const CalcNumber number = ConvertNumber(request);
     if (number.error != ConversionError::None)

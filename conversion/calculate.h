@@ -37,11 +37,11 @@ struct CalcNumber
 
 // The converted number, rounded once to a double; the arithmetic runs in
 // extended precision.
-CalcNumber ConvertNumber(const CalcRequest &request);
+CalcNumber ConvertNumber(const CalcRequest& request);
 
 // Converts the input from the source measure into the target measure of the
 // category and formats the result. Linear categories use the ratio of the two
 // factors (value × (source ÷ target)); Temperatures uses the list positions.
-CalcResult Calculate(const CalcRequest &request);
+CalcResult Calculate(const CalcRequest& request);
 
 } // namespace mensor

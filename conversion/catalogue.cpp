@@ -10,7 +10,8 @@ namespace mensor {
 namespace {
 
 constexpr std::array<std::string_view, kCategoryCount> kCaptions = {
-    "Areas", "Distances", "Liquids", "Financial", "Weights", "Dry Measures", "Time", "Temperatures"};
+    "Areas",   "Distances",    "Liquids", "Financial",
+    "Weights", "Dry Measures", "Time",    "Temperatures"};
 
 char AsciiLower(char c)
 {
@@ -41,15 +42,24 @@ std::optional<TMeasureCategory> CategoryFromCaption(std::string_view caption)
 std::span<const std::string_view> MeasureList(TMeasureCategory category)
 {
     switch (category) {
-    case mcAreas: return data::kAreasList;
-    case mcDistances: return data::kDistancesList;
-    case mcLiquids: return data::kLiquidsList;
-    case mcFinancial: return data::kFinancialList;
-    case mcWeights: return data::kWeightsList;
-    case mcDry: return data::kDryList;
-    case mcTime: return data::kTimeList;
-    case mcTemperature: return data::kTemperatureList;
-    case mcNone: break;
+    case mcAreas:
+        return data::kAreasList;
+    case mcDistances:
+        return data::kDistancesList;
+    case mcLiquids:
+        return data::kLiquidsList;
+    case mcFinancial:
+        return data::kFinancialList;
+    case mcWeights:
+        return data::kWeightsList;
+    case mcDry:
+        return data::kDryList;
+    case mcTime:
+        return data::kTimeList;
+    case mcTemperature:
+        return data::kTemperatureList;
+    case mcNone:
+        break;
     }
     return {};
 }
@@ -65,7 +75,7 @@ void CategoryUsage::RecordSwitch(TMeasureCategory category)
 {
     if (!IsCategory(category))
         return;
-    std::int32_t &count = Count(category);
+    std::int32_t& count = Count(category);
     count = static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 1u);
     CurrentCategory = category;
 }
@@ -73,22 +83,29 @@ void CategoryUsage::RecordSwitch(TMeasureCategory category)
 std::span<const FactorRow> FactorTable(TMeasureCategory category)
 {
     switch (category) {
-    case mcAreas: return data::kAreasFactors;
-    case mcDistances: return data::kDistancesFactors;
-    case mcLiquids: return data::kLiquidsFactors;
-    case mcFinancial: return data::kFinancialFactors;
-    case mcWeights: return data::kWeightsFactors;
-    case mcDry: return data::kDryFactors;
+    case mcAreas:
+        return data::kAreasFactors;
+    case mcDistances:
+        return data::kDistancesFactors;
+    case mcLiquids:
+        return data::kLiquidsFactors;
+    case mcFinancial:
+        return data::kFinancialFactors;
+    case mcWeights:
+        return data::kWeightsFactors;
+    case mcDry:
+        return data::kDryFactors;
     case mcNone:
     case mcTime:
-    case mcTemperature: break;
+    case mcTemperature:
+        break;
     }
     return {};
 }
 
 double FindFactor(TMeasureCategory category, std::string_view name)
 {
-    for (const FactorRow &row : FactorTable(category)) {
+    for (const FactorRow& row : FactorTable(category)) {
         if (row.name == name)
             return row.factor;
     }

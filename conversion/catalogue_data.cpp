@@ -296,14 +296,8 @@ const std::array<std::string_view, 29> kTimeList = {
 };
 
 const std::array<std::string_view, 8> kTemperatureList = {
-    "Today: Celsius (°C)",
-    "Today: Delisle (°De)",
-    "Today: Fahrenheit (°F)",
-    "Today: Kelvin (°K)",
-    "Today: Newton (°N)",
-    "Today: Rankine (°R)",
-    "Today: Réaumur (°Ré)",
-    "Today: Rømer (°Rø)",
+    "Today: Celsius (°C)", "Today: Delisle (°De)", "Today: Fahrenheit (°F)", "Today: Kelvin (°K)",
+    "Today: Newton (°N)",  "Today: Rankine (°R)",  "Today: Réaumur (°Ré)",   "Today: Rømer (°Rø)",
 };
 
 } // namespace mensor::data

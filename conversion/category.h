@@ -10,7 +10,8 @@ namespace mensor {
 
 // Ordinals follow the reading order of the category buttons and are what the
 // settings file stores, so they must never change.
-enum TMeasureCategory : int {
+enum TMeasureCategory : int
+{
     mcNone = 0,
     mcAreas = 1,
     mcDistances = 2,
@@ -57,7 +58,10 @@ struct CategoryUsage
     TMeasureCategory CurrentCategory = mcNone;
     std::array<std::int32_t, kCategoryCount> UsageCounts{}; // index: ordinal - 1
 
-    std::int32_t &Count(TMeasureCategory category) { return UsageCounts[category - kFirstCategory]; }
+    std::int32_t& Count(TMeasureCategory category)
+    {
+        return UsageCounts[category - kFirstCategory];
+    }
     std::int32_t Count(TMeasureCategory category) const
     {
         return UsageCounts[category - kFirstCategory];

@@ -11,9 +11,12 @@ std::string ConversionErrorText(ConversionError error, std::string_view input)
         text.append(1, '\'').append(input).append("' is not a valid floating point value");
         return text;
     }
-    case ConversionError::DivisionByZero: return "Floating point division by zero";
-    case ConversionError::Overflow: return "Floating point overflow";
-    case ConversionError::None: break;
+    case ConversionError::DivisionByZero:
+        return "Floating point division by zero";
+    case ConversionError::Overflow:
+        return "Floating point overflow";
+    case ConversionError::None:
+        break;
     }
     return {};
 }

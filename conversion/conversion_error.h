@@ -5,7 +5,8 @@
 
 namespace mensor {
 
-enum class ConversionError {
+enum class ConversionError
+{
     None,
     InvalidNumber,  // the input text is not a number
     DivisionByZero, // the target measure has no factor but the source has one

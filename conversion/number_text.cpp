@@ -22,7 +22,7 @@ bool IsDigit(char c)
 }
 
 // `canonical` is ASCII: [-]digits[.digits][e[-]digits], always "." as point.
-long double ReadCanonical(const std::string &canonical)
+long double ReadCanonical(const std::string& canonical)
 {
 #if defined(__GLIBC__) || defined(__APPLE__)
     // One "C" locale for the whole run: strtold alone would follow setlocale().
@@ -33,7 +33,7 @@ long double ReadCanonical(const std::string &canonical)
     return _strtold_l(canonical.c_str(), nullptr, cLocale);
 #else
     long double value = 0;
-    const char *first = canonical.data();
+    const char* first = canonical.data();
     const auto [ptr, ec] = std::from_chars(first, first + canonical.size(), value);
     if (ec == std::errc::result_out_of_range)
         return (first[0] == '-' ? -1 : 1) * HUGE_VALL;
@@ -42,7 +42,7 @@ long double ReadCanonical(const std::string &canonical)
 }
 
 // Carries on the digit string of a magnitude: "129.95" becomes "130.0".
-void IncrementDigits(std::string &digits)
+void IncrementDigits(std::string& digits)
 {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
         if (*it == '.')

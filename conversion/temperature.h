@@ -14,6 +14,6 @@ inline constexpr int kTemperatureScaleCount = 8;
 // operation at a time in extended precision and rounded once to a double.
 // A position outside 0..7 yields 0 without reading the input.
 CalcNumber ConvertTemperature(int sourcePos, int targetPos, std::string_view input,
-                                     std::string_view decimalSeparator);
+                              std::string_view decimalSeparator);
 
 } // namespace mensor

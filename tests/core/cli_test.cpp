@@ -1,1 +1,272 @@
+#include "cli/convert_cli.h"
+#include "cli/name_match.h"
+#include "conversion/category.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace mensor;
+using namespace mensor::cli;
+
+namespace {
+
+struct RunResult
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+RunResult InProcess(std::vector<std::string_view> args, const std::string& input = {})
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunConvertCli(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Runs the real program with `input` on its standard input.
+RunResult Spawned(std::vector<std::string> args, const std::string& input = {})
+{
+    char dir[] = "/tmp/mensor-cli-XXXXXX";
+    if (!mkdtemp(dir))
+        return {-1, {}, "mkdtemp failed"};
+    const std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out",
+                      err = std::string(dir) + "/err";
+    std::ofstream(in, std::ios::binary) << input;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    args.insert(args.begin(), MENSOR_CONVERT_BIN);
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    RunResult run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    for (const std::string& file : {in, out, err})
+        std::remove(file.c_str());
+    rmdir(dir);
+    return run;
+}
+
+} // namespace
+
+TEST(ConvertCli, ConvertsOneValue)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::string_view> args;
+        std::string_view out;
+    } cases[] = {
+        {"defaults", {"Distances", "Rome: Actus", "Today: Metric Meter", "1"}, "35.52\n"},
+        {"decimals option",
+         {"--decimals", "0", "Distances", "Rome: Actus", "Today: Metric Meter", "1"},
+         "36\n"},
+        {"decimals with equals",
+         {"Distances", "Rome: Actus", "Today: Metric Meter", "1", "--decimals=4"},
+         "35.5200\n"},
+        {"caption in any case",
+         {"dry measures", "Rome: Modius", "Today: Metric Liters", "1"},
+         "8.67\n"},
+        {"negative value is no option",
+         {"Temperatures", "Today: Celsius (\u00B0C)", "Today: Fahrenheit (\u00B0F)", "-40"},
+         "-40.00\n"},
+        {"comma separator",
+         {"--decimal-separator", ",", "Distances", "Rome: Actus", "Today: Metric Meter", "0,5"},
+         "17.76\n"},
+        {"time accepted", {"Time", "Greece: Gamelion", "Greece: Poseideon", "3"}, "3.00\n"},
+        {"after double dash", {"--", "Areas", "Rome: Iugerum", "Rome: Heredium", "2"}, "1.00\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult run = InProcess(c.args);
+        EXPECT_EQ(run.status, ExitOk) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(ConvertCli, RefusesBadRequestsWithUsageStatus)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::string_view> args;
+        std::string_view errContains;
+    } cases[] = {
+        {"no arguments", {}, "expected CATEGORY FROM TO VALUE"},
+        {"unknown category", {"Lengths", "a", "b", "1"}, "unknown category 'Lengths'"},
+        {"unknown measure with suggestion",
+         {"Distances", "Rome: Actu", "Today: Metric Meter", "1"},
+         "'Rome: Actu' is not a measure of Distances; did you mean 'Rome: Actus'?"},
+        {"short name suggests the full one",
+         {"Weights", "Rome: Libra", "gram", "1"},
+         "did you mean 'Today: Metric Gram'?"},
+        {"measure of another category",
+         {"Areas", "Rome: Actus", "Rome: Iugerum", "1"},
+         "'Rome: Actus' is not a measure of Areas"},
+        {"decimals too large",
+         {"--decimals", "11", "Areas", "Rome: Iugerum", "Rome: Iugerum", "1"},
+         "decimals must be a whole number from 0 to 10, not '11'"},
+        {"decimals negative",
+         {"--decimals=-1", "Areas", "Rome: Iugerum", "Rome: Iugerum", "1"},
+         "not '-1'"},
+        {"decimals missing", {"--decimals"}, "option --decimals needs a value"},
+        {"separator of two characters", {"--decimal-separator", ",,", "--list"}, "one character"},
+        {"digit as separator", {"--decimal-separator", "5", "--list"}, "one character"},
+        {"unknown option", {"--precision", "2"}, "unknown option '--precision'"},
+        {"two modes", {"--list", "--batch"}, "choose only one"},
+        {"batch with arguments", {"--batch", "Areas"}, "takes no arguments"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult run = InProcess(c.args);
+        EXPECT_EQ(run.status, ExitUsage);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(c.errContains), std::string::npos) << run.err;
+    }
+}
+
+TEST(ConvertCli, FailedConversionExitsWithOne)
+{
+    const RunResult run = InProcess({"Weights", "Rome: Libra", "Greece: Medimnos", "1"});
+    EXPECT_EQ(run.status, ExitConversionFailed);
+    EXPECT_EQ(run.err, "mensor2-convert: Floating point division by zero\n");
+    EXPECT_EQ(InProcess({"Areas", "Rome: Iugerum", "Rome: Iugerum", "-"}).status,
+              ExitConversionFailed);
+}
+
+TEST(ConvertCli, ListsCategoriesAndMeasures)
+{
+    EXPECT_EQ(InProcess({"--list"}).out,
+              "Areas\nDistances\nLiquids\nFinancial\nWeights\nDry Measures\nTemperatures\n");
+    const RunResult temperatures = InProcess({"--list", "temperatures"});
+    EXPECT_EQ(temperatures.status, ExitOk);
+    EXPECT_TRUE(
+        temperatures.out.starts_with("Today: Celsius (\u00B0C)\nToday: Delisle (\u00B0De)\n"));
+    EXPECT_EQ(std::count(temperatures.out.begin(), temperatures.out.end(), '\n'), 8);
+    EXPECT_EQ(InProcess({"--list", "Nothing"}).status, ExitUsage);
+}
+
+TEST(ConvertCli, TablePrintsEveryMeasure)
+{
+    const RunResult run = InProcess({"--table", "Weights", "Rome: Libra", "1", "--decimals", "1"});
+    EXPECT_EQ(run.status, ExitConversionFailed) << "the Medimnos row fails";
+    std::istringstream lines(run.out);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line);
+    ASSERT_EQ(rows.size(), MeasureList(mcWeights).size());
+    EXPECT_EQ(rows[0], "Byzantine: Grammata\t47.8");
+    EXPECT_EQ(rows[8], "Greece: Medimnos\terror: Floating point division by zero");
+    EXPECT_EQ(rows[19], "Rome: Libra\t1.0");
+    EXPECT_EQ(InProcess({"--table", "Weights", "Rome: Librum", "1"}).status, ExitUsage);
+}
+
+TEST(ConvertCli, BatchAnswersEveryLineAndGoesOnAfterErrors)
+{
+    const std::string input =
+        "Distances\tRome: Actus\tToday: Metric Meter\t1\t2\n"
+        "\n"
+        "Distances\tRome: Actus\n"
+        "Areas\tRome: Iugerum\tRome: Heredium\t 2 \t2\r\n"
+        "Shapes\ta\tb\t1\t2\n"
+        "Areas\tRome: Iugerum\tRome: Heredium\t2\t12\n"
+        "Areas\tRome: Iugerum\tRome: Heredium\t2,5\t2\n"
+        "Areas\tRome: Iugerum\tRome: Nowhere\t2\t2\n"
+        "Weights\tRome: Libra\tGreece: Medimnos\t1\t2\n"
+        "Temperatures\tToday: Kelvin (\u00B0K)\tToday: Celsius (\u00B0C)\t0\t2";
+    const RunResult run = InProcess({"--batch"}, input);
+    EXPECT_EQ(run.status, ExitConversionFailed);
+    EXPECT_EQ(run.out,
+              "35.52\n"
+              "error: empty line\n"
+              "error: malformed line: expected CATEGORY, FROM, TO, VALUE and DECIMALS separated "
+              "by tabs, found 2 field(s)\n"
+              "1.00\n"
+              "error: unknown category 'Shapes' (categories: Areas, Distances, Liquids, Financial, "
+              "Weights, Dry Measures, Temperatures)\n"
+              "error: decimals must be a whole number from 0 to 10, not '12'\n"
+              "error: '2,5' is not a valid floating point value\n"
+              "error: 'Rome: Nowhere' is not a measure of Areas (see: mensor2-convert --list "
+              "\"Areas\")\n"
+              "error: Floating point division by zero\n"
+              "-273.15\n");
+
+    const RunResult comma = InProcess({"--batch", "--decimal-separator", ","},
+                                      "Areas\tRome: Iugerum\tRome: Heredium\t2,5\t2\n");
+    EXPECT_EQ(comma.status, ExitOk);
+    EXPECT_EQ(comma.out, "1.25\n");
+}
+
+TEST(ConvertCli, ClosestNameIgnoresFarAndHugeTexts)
+{
+    const auto list = MeasureList(mcDistances);
+    EXPECT_EQ(ClosestName("rome: actsu", list), "Rome: Actus");
+    EXPECT_EQ(ClosestName("zzzzzzzz", list), "");
+    EXPECT_EQ(ClosestName(std::string(100000, 'a'), list), "");
+}
+
+TEST(ConvertCliProgram, RunsEndToEnd)
+{
+    const RunResult one = Spawned(
+        {"--decimals", "3", "Distances", "Today: British Mile", "Today: Metric Kilometer", "1"});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out, "1.609\n");
+
+    const RunResult usage = Spawned({"Distances", "x"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_NE(usage.err.find("--help"), std::string::npos);
+
+    const RunResult failed = Spawned({"Areas", "Rome: Iugerum", "Rome: Iugerum", "1e999"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "mensor2-convert: Floating point overflow\n");
+}
+
+TEST(ConvertCliProgram, BatchSurvivesHostileInput)
+{
+    const std::string longValue = "1." + std::string(1 << 20, '0');
+    const std::string hugeValue(1 << 20, '7'); // beyond the extended range
+    const std::string input =
+        "Areas\tRome: Iugerum\tRome: Iugerum\t" + longValue + "\t0\n" +
+        "Areas\tRome: Iugerum\tRome: Iugerum\t" + hugeValue + "\t0\n" +
+        "Areas\tRome: Iugerum\tRome: Iugerum\t1e999999999999999999999999\t0\n" +
+        "Areas\t\xFF\xFE\tRome: Iugerum\t1\t0\n" + "\t\t\t\t\n" + std::string(1 << 20, 'x') + "\n" +
+        "Areas\tRome: Iugerum\tRome: Iugerum\t1\t0\n";
+    const RunResult run = Spawned({"--batch"}, input);
+    EXPECT_EQ(run.status, 1);
+    std::istringstream lines(run.out);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0], "1");
+    EXPECT_TRUE(rows[1] == "error: '" + hugeValue + "' is not a valid floating point value");
+    EXPECT_EQ(rows[2], "error: '1e999999999999999999999999' is not a valid floating point value");
+    EXPECT_TRUE(rows[3].starts_with("error: '\xFF\xFE' is not a measure of Areas"));
+    EXPECT_TRUE(rows[4].starts_with("error: unknown category "));
+    EXPECT_TRUE(rows[5].starts_with("error: malformed line: "));
+    EXPECT_EQ(rows[6], "1");
+}

@@ -1,1 +1,133 @@
+#include "conversion/number_text.h"
+
+#include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+using namespace mensor;
+
+TEST(TextToExtended, FollowsTheInputGrammar)
+{
+    const struct
+    {
+        const char* name;
+        std::string_view text;
+        std::string_view separator;
+        std::optional<long double> expected;
+    } cases[] = {
+        {"integer", "42", ".", 42.0L},
+        {"decimal", "2.5", ".", 2.5L},
+        {"comma separator", "2,5", ",", 2.5L},
+        {"point refused when comma is the separator", "2.5", ",", std::nullopt},
+        {"comma refused when point is the separator", "2,5", ".", std::nullopt},
+        {"blanks around", "  -7.25   ", ".", -7.25L},
+        {"plus sign", "+3", ".", 3.0L},
+        {"leading separator", ".5", ".", 0.5L},
+        {"trailing separator", "5.", ".", 5.0L},
+        {"lone separator", ".", ".", 0.0L},
+        {"signed lone separator", "-,", ",", -0.0L},
+        {"exponent", "1.5e3", ".", 1500.0L},
+        {"upper-case exponent with sign", "25E-1", ".", 2.5L},
+        {"exponent with plus", "1e+2", ".", 100.0L},
+        {"multibyte separator", "3\u066B75", "\u066B", 3.75L},
+        {"empty", "", ".", std::nullopt},
+        {"blanks only", "   ", ".", std::nullopt},
+        {"lone minus", "-", ".", std::nullopt},
+        {"two signs", "--1", ".", std::nullopt},
+        {"two separators", "1.2.3", ".", std::nullopt},
+        {"exponent without digits", "1e", ".", std::nullopt},
+        {"exponent sign without digits", "1e-", ".", std::nullopt},
+        {"blank inside", "1 000", ".", std::nullopt},
+        {"tab is no blank", "\t1", ".", std::nullopt},
+        {"letter", "12a", ".", std::nullopt},
+        {"hexadecimal", "0x10", ".", std::nullopt},
+        {"infinity word", "inf", ".", std::nullopt},
+        {"nan word", "nan", ".", std::nullopt},
+        {"beyond extended range", "1e5000", ".", std::nullopt},
+        {"huge exponent", "1e99999999999999999999", ".", std::nullopt},
+        {"below extended range reads as zero", "1e-99999", ".", 0.0L},
+        {"inside extended, beyond double", "1e400", ".", 1e400L},
+        {"invalid UTF-8", "1\xFF", ".", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto value = TextToExtended(c.text, c.separator);
+        ASSERT_EQ(value.has_value(), c.expected.has_value());
+        if (value) {
+            EXPECT_EQ(*value, *c.expected);
+            EXPECT_EQ(std::signbit(*value), std::signbit(*c.expected));
+        }
+    }
+}
+
+TEST(TextToExtended, RoundsCorrectlyToExtendedPrecision)
+{
+    // 0.1 is not a double: the extended value is closer to a tenth.
+    EXPECT_EQ(*TextToExtended("0.1", "."), 0.1L);
+    EXPECT_NE(*TextToExtended("0.1", "."), static_cast<long double>(0.1));
+    // A long digit string still rounds once, to the nearest extended value.
+    const std::string longText = "0." + std::string(5000, '3');
+    EXPECT_EQ(*TextToExtended(longText, "."), 1.0L / 3.0L);
+}
+
+TEST(TextToExtended, IgnoresTheProcessLocale)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    bool commaLocale = false;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"})
+        commaLocale = commaLocale || std::setlocale(LC_NUMERIC, name);
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_EQ(TextToExtended("1.5", "."), 1.5L);
+    EXPECT_EQ(FormatResult(1.5, 1), "1.5");
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+TEST(FormatResult, RoundsHalfAwayFromTheCarriedDigits)
+{
+    const struct
+    {
+        const char* name;
+        double value;
+        int decimals;
+        std::string_view expected;
+    } cases[] = {
+        {"two decimals", 35.52, 2, "35.52"},
+        {"no decimals has no point", 35.52, 0, "36"},
+        {"hundred", 100.0, 0, "100"},
+        {"half up", 0.125, 2, "0.13"},
+        {"half away from zero", -0.125, 2, "-0.13"},
+        {"half to odd integer", 2.5, 0, "3"},
+        {"below-half double carried up", 0.015, 2, "0.02"},
+        {"carry into the integer part", 9.999, 2, "10.00"},
+        {"negative rounds to negative zero", -0.001, 2, "-0.00"},
+        {"negative zero keeps its sign", -0.0, 2, "-0.00"},
+        {"zero", 0.0, 3, "0.000"},
+        {"ten decimals of a tenth", 0.1, 10, "0.1000000000"},
+        {"seventeen decimals below ten", 1.0 / 3.0, 10, "0.3333333333"},
+        {"eighteen digits from ten on", 987654321.987654321, 10, "987654321.9876543280"},
+        {"large whole number", 1e20, 2, "100000000000000000000.00"},
+        {"digits beyond eighteen are zeros", 123456789012345678901.0, 0, "123456789012345684000"},
+        {"subnormal", 5e-324, 10, "0.0000000000"},
+        {"decimals clamped above ten", 1.0, 12, "1.0000000000"},
+        {"decimals clamped below zero", 1.5, -1, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatResult(c.value, c.decimals), c.expected);
+    }
+}
+
+TEST(FormatResult, UsesScientificFormFromTwoToThe120)
+{
+    const double limit = std::ldexp(1.0, 120);
+    const double below = std::nextafter(limit, 0.0);
+    EXPECT_EQ(FormatResult(below, 2), "1329227995784915730000000000000000000.00");
+    EXPECT_EQ(FormatResult(limit, 2), "1.32922799578491587E+0036");
+    EXPECT_EQ(FormatResult(-limit, 0), "-1.32922799578491587E+0036");
+    EXPECT_EQ(FormatResult(std::numeric_limits<double>::max(), 10), "1.79769313486231571E+0308");
+    for (double value : {below, limit, -limit, 1e300, 1e-300})
+        EXPECT_EQ(FormatResult(value, 10).find(' '), std::string::npos);
+}
