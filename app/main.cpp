@@ -1,0 +1,46 @@
+#include "app/mensor_app.h"
+#include "converter/desktop_environment.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt would abort; say so in one line instead.
+bool DisplayMissing()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const auto unset = [](const char *name) {
+        const char *value = std::getenv(name);
+        return !value || !*value;
+    };
+    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (DisplayMissing()) {
+        std::fputs("Mensor2: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                   "start it from a desktop session.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    mensor::ConfigureApplication();
+    mensor::DesktopEnvironment desktop;
+    mensor::Mensor mensor(desktop.environment(),
+                          mensor::LoadInstallation(mensor::FindInstallationFile()));
+    mensor.start();
+    // Start-up benchmarks end the program as soon as the window is up.
+    if (qEnvironmentVariableIsSet("MENSOR_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    return application.exec();
+}

@@ -1,0 +1,435 @@
+#include "alpha_window.h"
+
+#include "conversion/calculate.h"
+#include "cycle_logic.h"
+#include "ui_alpha.h"
+#include "window_drag.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTimer>
+
+namespace mensor {
+
+namespace {
+
+constexpr int kTickMilliseconds = 100;
+constexpr int kListItemHeight = 12;
+
+// The measure names of each category as list texts, converted once.
+const QStringList &ListTexts(TMeasureCategory category)
+{
+    static const auto lists = [] {
+        std::array<QStringList, kCategoryCount> texts;
+        for (TMeasureCategory c : kAllCategories) {
+            for (std::string_view name : MeasureList(c))
+                texts[c - kFirstCategory].append(
+                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        }
+        return texts;
+    }();
+    return lists[category - kFirstCategory];
+}
+
+int SelectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+void SelectRow(QListWidget *list, int row)
+{
+    if (row < 0 || row >= list->count()) {
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+        return;
+    }
+    list->setCurrentRow(row);
+}
+
+void Fill(QListWidget *list, const QStringList &texts)
+{
+    list->clear();
+    list->addItems(texts);
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSizeHint(QSize(0, kListItemHeight));
+    list->scrollToTop();
+}
+
+void SetColors(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+std::string Utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+TAlpha::TAlpha(Environment environment, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowSystemMenuHint),
+      m_ui(std::make_unique<Ui::TAlpha>()), m_env(environment),
+      m_supportTrigger(
+          *environment.random, [this] { return m_support && m_support->isVisible(); },
+          [this] { showSupportWindow(); }),
+      m_separator(QLocale().decimalPoint().front())
+{
+    m_ui->setupUi(this);
+    setFixedSize(size());
+    setWindowTitle(QStringLiteral("Mensor v2.0"));
+
+    // Controls inside the groups use the window's regular font, not the bold
+    // one of the group captions.
+    QFont regular = font();
+    regular.setBold(false); // explicit, or the children would inherit the bold
+    for (QGroupBox *group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo}) {
+        for (QWidget *child : group->findChildren<QWidget *>())
+            child->setFont(regular);
+    }
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPixelSize(9);
+    m_ui->ListBoxFrom->setFont(listFont);
+    m_ui->ListBoxTo->setFont(listFont);
+    QFont pasteFont(QStringLiteral("Times New Roman"), 7, QFont::Bold);
+    m_ui->EditMemoryPaste->setFont(pasteFont);
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(16);
+    m_ui->GlowLabel2->setFont(titleFont);
+    QFont messageFont = regular;
+    messageFont.setPointSize(7);
+    m_ui->LabelCycleMessage->setFont(messageFont);
+
+    m_categoryButtons = {m_ui->RadioButtonAreas,   m_ui->RadioButtonDistances,
+                         m_ui->RadioButtonLiquids, m_ui->RadioButtonFinancial,
+                         m_ui->RadioButtonWeights, m_ui->RadioButtonDry,
+                         m_ui->RadioButtonTime,    m_ui->RadioButtonTemperature};
+    auto *group = new QButtonGroup(this);
+    for (TMeasureCategory category : kAllCategories) {
+        QRadioButton *button = m_categoryButtons[category - kFirstCategory];
+        group->addButton(button, category);
+        // Fires for clicks, keys and code alike, but not for a button that
+        // is already checked.
+        connect(button, &QRadioButton::toggled, this, [this, category](bool checked) {
+            if (checked)
+                SwitchCategory(category);
+        });
+    }
+    m_resultButtons = {m_ui->ButtonTransferTo, m_ui->ButtonCopyTo, m_ui->ButtonResetTo,
+                       m_ui->ButtonViceVersoTo};
+
+    m_ui->EditFrom->installEventFilter(this);
+    connect(m_ui->EditTo, &QLineEdit::textChanged, this, &TAlpha::EditToChange);
+    connect(m_ui->ScrollBarExactness, &QScrollBar::valueChanged, this,
+            &TAlpha::ScrollBarExactnessChange);
+    connect(m_ui->ButtonResetFrom, &QAbstractButton::clicked, this, &TAlpha::ButtonResetFromclick);
+    connect(m_ui->ButtonResetTo, &QAbstractButton::clicked, this, &TAlpha::ButtonResetToclick);
+    connect(m_ui->ButtonTransferTo, &QAbstractButton::clicked, this,
+            &TAlpha::ButtonTransferToclick);
+    connect(m_ui->ButtonViceVersoTo, &QAbstractButton::clicked, this,
+            &TAlpha::ButtonViceVersoToclick);
+    connect(m_ui->ButtonCopyTo, &QAbstractButton::clicked, this, &TAlpha::ButtonCopyToclick);
+    connect(m_ui->ButtonMemoryPaste, &QAbstractButton::clicked, this,
+            &TAlpha::ButtonMemoryPasteClick);
+    connect(m_ui->ButtonExit, &QAbstractButton::clicked, this, &TAlpha::ButtonExitClick);
+    connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &TAlpha::ButtonExitClick);
+    connect(m_ui->ButtonMinimize, &QAbstractButton::clicked, this, &TAlpha::ButtonMinimizeClick);
+
+    // Fixed colours of the design, in the platform's palette.
+    SetColors(m_ui->PanelTitle, Qt::black, ToQColor(clCaptionText));
+    QPalette titlePalette = m_ui->LabelTitle->palette();
+    titlePalette.setColor(QPalette::WindowText, ToQColor(clCaptionText));
+    m_ui->LabelTitle->setPalette(titlePalette);
+    for (QGroupBox *group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo})
+        SetColors(group, ToQColor(clBtnFace), ToQColor(clWindowText));
+    for (GradientBar *strip : {m_ui->GradientFromLeft, m_ui->GradientToLeft}) {
+        strip->setColorBegin(ToQColor(clBtnHighlight));
+        strip->setColorEnd(ToQColor(clBtnFace));
+    }
+    for (GradientBar *strip : {m_ui->GradientFromRight, m_ui->GradientToRight}) {
+        strip->setColorBegin(ToQColor(clBtnFace));
+        strip->setColorEnd(ToQColor(clBtnShadow));
+    }
+    QPalette resultPalette = m_ui->EditTo->palette();
+    resultPalette.setColor(QPalette::Base, ToQColor(clBtnFace));
+    m_ui->EditTo->setPalette(resultPalette);
+    QPalette pastePalette = m_ui->EditMemoryPaste->palette();
+    pastePalette.setColor(QPalette::Base, ToQColor(clBtnFace));
+    pastePalette.setColor(QPalette::Text, ToQColor(clBtnShadow));
+    m_ui->EditMemoryPaste->setPalette(pastePalette);
+    QPalette messagePalette = m_ui->LabelCycleMessage->palette();
+    messagePalette.setColor(QPalette::WindowText, QColor(0xB0, 0x20, 0x10));
+    m_ui->LabelCycleMessage->setPalette(messagePalette);
+    for (FlatColorButton *button : m_resultButtons)
+        button->setDisabledColors(ToQColor(clBtnFace), ToQColor(clBtnHighlight));
+    setResultButtonsEnabled(false);
+    applyTheme();
+
+    m_dragger = new WindowDragger(this);
+    for (QWidget *area : std::initializer_list<QWidget *>{
+             this, m_ui->PanelTitle, m_ui->GradientTitle, m_ui->LabelTitle, m_ui->GlowLabel1,
+             m_ui->GlowLabel2, m_ui->GlowLabel3, m_ui->GroupBoxFrom, m_ui->GroupBoxTo,
+             m_ui->LabelFrom, m_ui->LabelTo, m_ui->LabelExactness, m_ui->GradientFromLeft,
+             m_ui->GradientFromRight, m_ui->GradientToLeft, m_ui->GradientToRight,
+             m_ui->PanelExit})
+        m_dragger->addArea(area);
+
+    m_timerProgress = new QTimer(this);
+    m_timerProgress->setObjectName(QStringLiteral("TimerProgress"));
+    m_timerProgress->setInterval(kTickMilliseconds);
+    connect(m_timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer);
+    m_timerProgress->start();
+}
+
+TAlpha::~TAlpha() = default;
+
+void TAlpha::applyTheme()
+{
+    const QColor background = ToQColor(m_theme.background);
+    const QColor glow = ToQColor(m_theme.glow);
+    const QColor shade = ToQColor(m_theme.shade());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    for (GlowLabel *label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3}) {
+        label->setTextColor(shade);
+        label->setGlowColor(glow);
+    }
+    m_ui->GradientTitle->setColorBegin(ToQColor(clActiveCaption));
+    m_ui->GradientTitle->setColorEnd(shade);
+    for (ActivityBar *bar : {m_ui->XProgress1, m_ui->XProgress2}) {
+        bar->setBackgroundColor(shade);
+        bar->setGradientColor(background);
+        bar->setBarColor(glow);
+    }
+    // Until the glass layer arrives, the exit panel shows its tint over the body.
+    SetColors(m_ui->PanelExit, ToQColor(Colorize(m_theme.exitColor(), m_theme.background, 40)),
+              Qt::white);
+    m_ui->ButtonExit->setColor(ToQColor(m_theme.exitColor()));
+    m_ui->ButtonExit->setFrameColor(ToQColor(m_theme.exitFrame()));
+}
+
+void TAlpha::colorSideWindow(QWidget &window) const
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, ToQColor(m_theme.background));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+void TAlpha::presentSideWindow(QDialog &window)
+{
+    colorSideWindow(window);
+    window.move(frameGeometry().center() - window.rect().center());
+    m_env.modal->showModal(window);
+}
+
+void TAlpha::SwitchCategory(TMeasureCategory category)
+{
+    if (!m_categoryButtons[category - kFirstCategory]->isChecked())
+        return;
+    m_ui->EditTo->clear(); // a change only when it held a result
+    Fill(m_ui->ListBoxFrom, ListTexts(category));
+    Fill(m_ui->ListBoxTo, ListTexts(category));
+    m_usage.RecordSwitch(category);
+    RestyleCategoryButtons();
+}
+
+void TAlpha::RestyleCategoryButtons()
+{
+    // Three passes, as the look is built up: fonts, then backgrounds, then
+    // caption colours.
+    const auto chosen = [this](TMeasureCategory c) { return c == m_usage.CurrentCategory; };
+    for (TMeasureCategory c : kAllCategories) {
+        QFont captionFont = font();
+        captionFont.setBold(chosen(c)); // always explicit: the group's caption is bold
+        m_categoryButtons[c - kFirstCategory]->setFont(captionFont);
+    }
+    for (TMeasureCategory c : kAllCategories) {
+        QRadioButton *button = m_categoryButtons[c - kFirstCategory];
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Window, ToQColor(chosen(c) ? clMenuHighlight : clBtnFace));
+        button->setPalette(palette);
+        button->setAutoFillBackground(true);
+    }
+    for (TMeasureCategory c : kAllCategories) {
+        QRadioButton *button = m_categoryButtons[c - kFirstCategory];
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(chosen(c) ? clMenu : clWindowText));
+        button->setPalette(palette);
+    }
+}
+
+void TAlpha::TimerProgressTimer()
+{
+    const int position = StepActivity(m_ui->XProgress1->position(), m_progressStep);
+    m_ui->XProgress1->setPosition(position);
+    m_ui->XProgress2->setPosition(m_ui->XProgress1->position());
+
+    const QString input = m_ui->EditFrom->text();
+    const int category = m_categoryButtons[0]->group()->checkedId();
+    const int fromRow = SelectedRow(m_ui->ListBoxFrom);
+    const int toRow = SelectedRow(m_ui->ListBoxTo);
+    if (!input.isEmpty() && IsCategory(category) && fromRow >= 0 && toRow >= 0) {
+        const std::string source = Utf8(m_ui->ListBoxFrom->item(fromRow)->text());
+        const std::string target = Utf8(m_ui->ListBoxTo->item(toRow)->text());
+        const std::string inputText = Utf8(input);
+        const std::string separator = Utf8(QString(m_separator));
+        const CalcResult result = Calculate({.category = static_cast<TMeasureCategory>(category),
+                                             .source = source,
+                                             .target = target,
+                                             .sourcePos = fromRow,
+                                             .targetPos = toRow,
+                                             .input = inputText,
+                                             .decimals = m_ui->ScrollBarExactness->value(),
+                                             .decimalSeparator = separator});
+        if (!result.ok()) {
+            // The tick ends here; the old result stays.
+            showCycleMessage(QString::fromStdString(result.message));
+            return;
+        }
+        showCycleMessage({});
+        const QString text = QString::fromLatin1(result.text);
+        if (m_ui->EditTo->text() != text)
+            m_ui->EditTo->setText(text);
+    }
+
+    if (m_ui->EditFrom->text().isEmpty())
+        m_ui->EditFrom->setText(QStringLiteral("1"));
+    updatePasteOffer();
+}
+
+void TAlpha::showCycleMessage(const QString &message)
+{
+    QLabel *label = m_ui->LabelCycleMessage;
+    if (label->toolTip() == message)
+        return;
+    label->setToolTip(message);
+    label->setText(label->fontMetrics().elidedText(message, Qt::ElideRight, label->width()));
+    if (!message.isEmpty())
+        Q_EMIT conversionFailed(message);
+}
+
+void TAlpha::updatePasteOffer()
+{
+    const QString clipboard = m_env.clipboard->text();
+    if (m_clipboardSeenValid && clipboard == m_clipboardSeen)
+        return;
+    m_clipboardSeen = clipboard;
+    m_clipboardSeenValid = true;
+    const std::optional<QString> offer = ClipboardOffer(clipboard, m_separator);
+    if (offer)
+        m_ui->EditMemoryPaste->setText(*offer);
+    m_ui->EditMemoryPaste->setVisible(offer.has_value());
+    m_ui->ButtonMemoryPaste->setVisible(offer.has_value());
+}
+
+void TAlpha::EditToChange()
+{
+    setResultButtonsEnabled(!m_ui->EditTo->text().isEmpty());
+    m_supportTrigger.resultChanged();
+}
+
+void TAlpha::setResultButtonsEnabled(bool enabled)
+{
+    for (FlatColorButton *button : m_resultButtons)
+        button->setEnabled(enabled);
+}
+
+void TAlpha::showSupportWindow()
+{
+    if (!m_support)
+        return;
+    presentSideWindow(*m_support);
+}
+
+void TAlpha::ScrollBarExactnessChange()
+{
+    m_ui->LabelExactnessDecimals->setText(ExactnessText(m_ui->ScrollBarExactness->value()));
+}
+
+void TAlpha::ButtonResetFromclick()
+{
+    m_ui->EditFrom->setText(QStringLiteral("1"));
+}
+
+void TAlpha::ButtonResetToclick()
+{
+    m_ui->EditTo->clear();
+}
+
+void TAlpha::ButtonTransferToclick()
+{
+    const QString result = m_ui->EditTo->text();
+    if (!result.isEmpty())
+        m_ui->EditFrom->setText(WithDecimalSeparator(result, m_separator));
+}
+
+void TAlpha::ButtonViceVersoToclick()
+{
+    const int from = SelectedRow(m_ui->ListBoxFrom);
+    const int to = SelectedRow(m_ui->ListBoxTo);
+    SelectRow(m_ui->ListBoxFrom, to);
+    SelectRow(m_ui->ListBoxTo, from);
+}
+
+void TAlpha::ButtonCopyToclick()
+{
+    m_env.clipboard->setText(m_ui->EditTo->text());
+}
+
+void TAlpha::ButtonMemoryPasteClick()
+{
+    m_ui->EditFrom->setText(m_ui->EditMemoryPaste->text());
+}
+
+void TAlpha::ButtonExitClick()
+{
+    close();
+}
+
+void TAlpha::ButtonMinimizeClick()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void TAlpha::closeEvent(QCloseEvent *event)
+{
+    // The converter is the main window: however it is closed, the program ends.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+bool TAlpha::EditFromKeyPress(QChar typed)
+{
+    QLineEdit *edit = m_ui->EditFrom;
+    const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    return AcceptsTypedCharacter(typed, edit->text(), caret, m_separator);
+}
+
+bool TAlpha::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->EditFrom && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Only typed characters are filtered; navigation and focus keys pass.
+        const bool character = !key->text().isEmpty() && key->key() != Qt::Key_Delete &&
+                               key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+        if (character && !EditFromKeyPress(key->text().front()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace mensor

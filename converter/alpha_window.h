@@ -1,0 +1,102 @@
+#pragma once
+
+#include "conversion/category.h"
+#include "seams.h"
+#include "support_trigger.h"
+#include "theme.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QDialog;
+class QListWidget;
+class QRadioButton;
+class QTimer;
+class FlatColorButton;
+class WindowDragger;
+
+namespace Ui {
+class TAlpha;
+}
+
+namespace mensor {
+
+// The converter window: the category switch, the 100 ms conversion cycle and
+// the actions on the input and the result.
+class TAlpha : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TAlpha(Environment environment, QWidget *parent = nullptr);
+    ~TAlpha() override;
+
+    // The window shown by the support trigger; it lives as long as this one.
+    void setSupportWindow(QDialog *support) { m_support = support; }
+    // Gives a side window the theme's background colour.
+    void colorSideWindow(QWidget &window) const;
+    // Colours a side window, centres it over this window and shows it modally.
+    void presentSideWindow(QDialog &window);
+
+    QChar decimalSeparator() const { return m_separator; }
+    void setDecimalSeparator(QChar separator) { m_separator = separator; }
+
+    const Theme &theme() const { return m_theme; }
+    const CategoryUsage &usage() const { return m_usage; }
+    // The category the settings file restored at start-up; mcNone without one.
+    TMeasureCategory restoredCategory() const { return m_restoredCategory; }
+    int resultChangeCount() const { return m_supportTrigger.resultChangeCount(); }
+
+    // One tick of the conversion cycle; the timer calls it every 100 ms.
+    void TimerProgressTimer();
+
+Q_SIGNALS:
+    // A tick failed with a message other than the one on display.
+    void conversionFailed(const QString &message);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void SwitchCategory(TMeasureCategory category);
+    void RestyleCategoryButtons();
+    void EditToChange();
+    void ScrollBarExactnessChange();
+    void ButtonResetFromclick();
+    void ButtonResetToclick();
+    void ButtonTransferToclick();
+    void ButtonViceVersoToclick();
+    void ButtonCopyToclick();
+    void ButtonMemoryPasteClick();
+    void ButtonExitClick();
+    void ButtonMinimizeClick();
+
+    bool EditFromKeyPress(QChar typed);
+    void setResultButtonsEnabled(bool enabled);
+    void showCycleMessage(const QString &message);
+    void updatePasteOffer();
+    void applyTheme();
+    void showSupportWindow();
+
+    std::unique_ptr<Ui::TAlpha> m_ui;
+    Environment m_env;
+    QTimer *m_timerProgress = nullptr;
+    std::array<QRadioButton *, kCategoryCount> m_categoryButtons{};
+    std::array<FlatColorButton *, 4> m_resultButtons{};
+    QDialog *m_support = nullptr;
+    WindowDragger *m_dragger = nullptr;
+
+    CategoryUsage m_usage;
+    TMeasureCategory m_restoredCategory = mcNone;
+    Theme m_theme;
+    SupportTrigger m_supportTrigger;
+    QChar m_separator;
+    int m_progressStep = 1;
+    QString m_clipboardSeen;
+    bool m_clipboardSeenValid = false;
+};
+
+} // namespace mensor

@@ -1,0 +1,86 @@
+#include "desktop_environment.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMessageBox>
+
+namespace mensor {
+
+namespace {
+
+class ClockSeededRandom : public RandomSource
+{
+public:
+    ClockSeededRandom()
+        : m_generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF))
+    {
+    }
+    int draw(int low, int high) override { return m_generator.bounded(low, high + 1); }
+
+private:
+    QRandomGenerator m_generator;
+};
+
+class DialogPresenter : public ModalPresenter
+{
+public:
+    void showModal(QDialog &dialog) override { dialog.exec(); }
+    void showError(QWidget *parent, const QString &text) override
+    {
+        QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+    }
+};
+
+class DesktopLinks : public LinkOpener
+{
+public:
+    void open(const QUrl &url) override
+    {
+        if (url.isValid() && !url.isEmpty())
+            QDesktopServices::openUrl(url);
+    }
+};
+
+} // namespace
+
+struct DesktopEnvironment::Parts
+{
+    ClockSeededRandom random;
+    CachedClipboard clipboard{QApplication::clipboard()};
+    DialogPresenter modal;
+    DesktopLinks links;
+};
+
+DesktopEnvironment::DesktopEnvironment() : m_parts(std::make_unique<Parts>()) {}
+
+DesktopEnvironment::~DesktopEnvironment() = default;
+
+Environment DesktopEnvironment::environment()
+{
+    return {&m_parts->random, &m_parts->clipboard, &m_parts->modal, &m_parts->links};
+}
+
+CachedClipboard::CachedClipboard(QClipboard *clipboard) : m_clipboard(clipboard)
+{
+    connect(m_clipboard, &QClipboard::dataChanged, this, [this] { m_stale = true; });
+}
+
+QString CachedClipboard::text()
+{
+    if (m_stale) {
+        m_text = m_clipboard->text();
+        m_stale = false;
+    }
+    return m_text;
+}
+
+void CachedClipboard::setText(const QString &text)
+{
+    m_clipboard->setText(text);
+    m_stale = true;
+}
+
+} // namespace mensor

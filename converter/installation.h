@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace mensor {
+
+// The maker's identity and the mail account: configuration of the
+// installation, read from Mensor2-installation.ini.
+struct Installation
+{
+    QString makerName;
+    QString makerSite;
+    QString makerAddress;
+    QString donationPage;
+    QString donationHolder;
+    QString mailHost;
+    int mailPort = 587;
+    QString mailUser;
+    QString mailPassword;
+    QString accountAddress;
+
+    // "Verified PayPal Account: maker@example.org (Holder)"
+    QString verifiedAccountLine() const;
+};
+
+inline constexpr auto kInstallationFileName = "Mensor2-installation.ini";
+
+// The file beside the program, else the first one in the configuration
+// folders (the user's, then the system's); empty when there is none.
+QString FindInstallationFile();
+
+// Missing keys (or a missing file) keep their neutral defaults.
+Installation LoadInstallation(const QString &path);
+
+} // namespace mensor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QDialog;
+class QWidget;
+
+namespace mensor {
+
+// Everything the converter cannot control in a test sits behind these.
+
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    // A uniform whole number from `low` to `high`, both included.
+    virtual int draw(int low, int high) = 0;
+};
+
+class Clipboard
+{
+public:
+    virtual ~Clipboard() = default;
+    // The clipboard's plain text, empty when it holds none. Called every tick,
+    // so it must be cheap.
+    virtual QString text() = 0;
+    virtual void setText(const QString &text) = 0;
+};
+
+class ModalPresenter
+{
+public:
+    virtual ~ModalPresenter() = default;
+    // Shows a window modally; returns when it has been closed.
+    virtual void showModal(QDialog &dialog) = 0;
+    // Reports an error to the user in a message box with the application title.
+    virtual void showError(QWidget *parent, const QString &text) = 0;
+};
+
+class LinkOpener
+{
+public:
+    virtual ~LinkOpener() = default;
+    virtual void open(const QUrl &url) = 0;
+};
+
+struct Environment
+{
+    RandomSource *random = nullptr;
+    Clipboard *clipboard = nullptr;
+    ModalPresenter *modal = nullptr;
+    LinkOpener *links = nullptr;
+};
+
+} // namespace mensor

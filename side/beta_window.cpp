@@ -1,0 +1,33 @@
+#include "beta_window.h"
+
+#include "converter/installation.h"
+#include "converter/seams.h"
+#include "ui_beta.h"
+#include "window_drag.h"
+
+namespace mensor {
+
+TBeta::TBeta(const Installation &installation, LinkOpener &links, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_ui(std::make_unique<Ui::TBeta>())
+{
+    m_ui->setupUi(this);
+    setFixedSize(size());
+
+    LinkLabel *donate = m_ui->Label_URL_PayPal;
+    donate->setAutoFillBackground(true);
+    QPalette palette = donate->palette();
+    palette.setColor(QPalette::Window, QColor(0x41, 0x5B, 0x83));
+    donate->setPalette(palette);
+    donate->setColors(Qt::white, QColor(Qt::cyan));
+    donate->setTarget(QUrl(installation.donationPage));
+    donate->setToolTip(installation.verifiedAccountLine());
+    connect(donate, &LinkLabel::activated, this, [&links](const QUrl &url) { links.open(url); });
+
+    connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &QDialog::accept);
+    (new WindowDragger(this))->addArea(m_ui->ImageSupport);
+}
+
+TBeta::~TBeta() = default;
+
+} // namespace mensor

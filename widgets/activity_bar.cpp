@@ -1,0 +1,62 @@
+#include "activity_bar.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+
+ActivityBar::ActivityBar(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ActivityBar::setRange(int minimum, int maximum)
+{
+    m_minimum = minimum;
+    m_maximum = std::max(minimum, maximum);
+    setPosition(m_position);
+}
+
+void ActivityBar::setPosition(int position)
+{
+    position = std::clamp(position, m_minimum, m_maximum);
+    if (position == m_position)
+        return;
+    m_position = position;
+    update();
+}
+
+void ActivityBar::setBackgroundColor(const QColor &color)
+{
+    m_background = color;
+    update();
+}
+
+void ActivityBar::setGradientColor(const QColor &color)
+{
+    m_gradient = color;
+    update();
+}
+
+void ActivityBar::setBarColor(const QColor &color)
+{
+    m_bar = color;
+    update();
+}
+
+void ActivityBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    const int span = m_maximum - m_minimum;
+    const int filled = span == 0 ? 0 : width() * (m_position - m_minimum) / span;
+    if (filled <= 0)
+        return;
+    // The bar glows in its own colour along the middle and fades into the
+    // gradient colour at the top and bottom edges.
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0.0, m_gradient);
+    gradient.setColorAt(0.5, m_bar);
+    gradient.setColorAt(1.0, m_gradient);
+    painter.fillRect(QRect(0, 0, filled, height()), gradient);
+}

@@ -1,0 +1,88 @@
+#include "flat_color_button.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+FlatColorButton::FlatColorButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void FlatColorButton::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void FlatColorButton::setHotColor(const QColor &color)
+{
+    m_hot = color;
+    update();
+}
+
+void FlatColorButton::setDownColor(const QColor &color)
+{
+    m_down = color;
+    update();
+}
+
+void FlatColorButton::setDisabledColors(const QColor &face, const QColor &caption)
+{
+    m_disabledFace = face;
+    m_disabledCaption = caption;
+    update();
+}
+
+QColor FlatColorButton::currentFaceColor() const
+{
+    if (!isEnabled())
+        return m_disabledFace;
+    if (isDown())
+        return m_down;
+    return m_hovered ? m_hot : m_color;
+}
+
+QSize FlatColorButton::sizeHint() const
+{
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+    return {text.width() + 12, text.height() + 8};
+}
+
+void FlatColorButton::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void FlatColorButton::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void FlatColorButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), currentFaceColor());
+
+    QColor caption = Qt::white;
+    if (!isEnabled())
+        caption = m_disabledCaption;
+    else if (isDown())
+        caption = Qt::black;
+    painter.setPen(caption);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        option.backgroundColor = currentFaceColor();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}

@@ -1,0 +1,47 @@
+#include "title_button.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+TitleButton::TitleButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setAttribute(Qt::WA_Hover);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+}
+
+void TitleButton::setFaceColor(const QColor &color)
+{
+    m_face = color;
+    update();
+}
+
+void TitleButton::setSecondColor(const QColor &color)
+{
+    m_second = color;
+    update();
+}
+
+void TitleButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QColor top = m_face;
+    QColor bottom = m_second;
+    if (isDown())
+        std::swap(top, bottom);
+    else if (underMouse())
+        top = top.lighter(125);
+
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    painter.fillRect(rect(), gradient);
+    painter.setPen(QColor(0, 0, 0, 90));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    if (!text().isEmpty()) {
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+}
