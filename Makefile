@@ -7,7 +7,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages needed to build, test and benchmark.
 DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
-        googletest libgtest-dev libgmock-dev libbenchmark-dev
+        googletest libgtest-dev libgmock-dev libbenchmark-dev \
+        fonts-wine fonts-liberation xvfb xauth
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -37,11 +38,16 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bin/calculate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/cycle_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@bench/startup.sh $(BUILD_DIR)/bin
+	@bench/idle.sh $(BUILD_DIR)/bin
 
 run: build
-	@echo "The converter window arrives with the next release; meanwhile try the command-line converter:"
-	@echo "  $(BUILD_DIR)/bin/mensor2-convert --help"
-	@$(BUILD_DIR)/bin/mensor2-convert Distances "Rome: Actus" "Today: Metric Meter" 1
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no graphical display (DISPLAY and WAYLAND_DISPLAY are unset); run it from a desktop session."; \
+	else \
+	  $(BUILD_DIR)/bin/Mensor2; \
+	fi
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QTimer>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,8 +12,8 @@ namespace {
 bool DisplayMissing()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const auto unset = [](const char *name) {
-        const char *value = std::getenv(name);
+    const auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
         return !value || !*value;
     };
     return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
@@ -25,7 +24,7 @@ bool DisplayMissing()
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (DisplayMissing()) {
         std::fputs("Mensor2: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset); "

@@ -7,12 +7,12 @@
 
 namespace mensor {
 
-Mensor::Mensor(Environment environment, const Installation &installation)
+Mensor::Mensor(Environment environment, const Installation& installation)
     : alpha(environment), beta(installation, *environment.links, &alpha), delta(&alpha),
       epsilon(&alpha)
 {
     alpha.setSupportWindow(&beta);
-    for (QWidget *side : std::initializer_list<QWidget *>{&beta, &delta, &epsilon})
+    for (QWidget* side : std::initializer_list<QWidget*>{&beta, &delta, &epsilon})
         alpha.colorSideWindow(*side);
 }
 
@@ -22,7 +22,7 @@ void Mensor::start()
     alpha.show();
 }
 
-void RunNoteTrigger(TMeasureCategory restored, TAlpha &alpha, TDelta &note)
+void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note)
 {
     if (restored == mcTime)
         alpha.presentSideWindow(note);

@@ -14,7 +14,7 @@ namespace mensor {
 class Mensor
 {
 public:
-    Mensor(Environment environment, const Installation &installation);
+    Mensor(Environment environment, const Installation& installation);
 
     // Shows the note when the restored category is the hidden one, then the
     // converter window.
@@ -27,7 +27,7 @@ public:
 };
 
 // Shows the note window when `restored` is the hidden Time category.
-void RunNoteTrigger(TMeasureCategory restored, TAlpha &alpha, TDelta &note);
+void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note);
 
 // Application set-up shared by the program and its tests: names, icon, style, fonts.
 void ConfigureApplication();

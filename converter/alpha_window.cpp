@@ -21,7 +21,7 @@ constexpr int kTickMilliseconds = 100;
 constexpr int kListItemHeight = 12;
 
 // The measure names of each category as list texts, converted once.
-const QStringList &ListTexts(TMeasureCategory category)
+const QStringList& ListTexts(TMeasureCategory category)
 {
     static const auto lists = [] {
         std::array<QStringList, kCategoryCount> texts;
@@ -35,13 +35,13 @@ const QStringList &ListTexts(TMeasureCategory category)
     return lists[category - kFirstCategory];
 }
 
-int SelectedRow(const QListWidget *list)
+int SelectedRow(const QListWidget* list)
 {
-    const QList<QListWidgetItem *> selected = list->selectedItems();
+    const QList<QListWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? -1 : list->row(selected.front());
 }
 
-void SelectRow(QListWidget *list, int row)
+void SelectRow(QListWidget* list, int row)
 {
     if (row < 0 || row >= list->count()) {
         list->clearSelection();
@@ -51,7 +51,7 @@ void SelectRow(QListWidget *list, int row)
     list->setCurrentRow(row);
 }
 
-void Fill(QListWidget *list, const QStringList &texts)
+void Fill(QListWidget* list, const QStringList& texts)
 {
     list->clear();
     list->addItems(texts);
@@ -60,7 +60,7 @@ void Fill(QListWidget *list, const QStringList &texts)
     list->scrollToTop();
 }
 
-void SetColors(QWidget *widget, const QColor &background, const QColor &text)
+void SetColors(QWidget* widget, const QColor& background, const QColor& text)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
@@ -69,14 +69,14 @@ void SetColors(QWidget *widget, const QColor &background, const QColor &text)
     widget->setAutoFillBackground(true);
 }
 
-std::string Utf8(const QString &text)
+std::string Utf8(const QString& text)
 {
     return text.toStdString();
 }
 
 } // namespace
 
-TAlpha::TAlpha(Environment environment, QWidget *parent)
+TAlpha::TAlpha(Environment environment, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowSystemMenuHint),
       m_ui(std::make_unique<Ui::TAlpha>()), m_env(environment),
@@ -93,8 +93,8 @@ TAlpha::TAlpha(Environment environment, QWidget *parent)
     // one of the group captions.
     QFont regular = font();
     regular.setBold(false); // explicit, or the children would inherit the bold
-    for (QGroupBox *group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo}) {
-        for (QWidget *child : group->findChildren<QWidget *>())
+    for (QGroupBox* group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo}) {
+        for (QWidget* child : group->findChildren<QWidget*>())
             child->setFont(regular);
     }
     QFont listFont(QStringLiteral("Arial"));
@@ -115,9 +115,9 @@ TAlpha::TAlpha(Environment environment, QWidget *parent)
                          m_ui->RadioButtonLiquids, m_ui->RadioButtonFinancial,
                          m_ui->RadioButtonWeights, m_ui->RadioButtonDry,
                          m_ui->RadioButtonTime,    m_ui->RadioButtonTemperature};
-    auto *group = new QButtonGroup(this);
+    auto* group = new QButtonGroup(this);
     for (TMeasureCategory category : kAllCategories) {
-        QRadioButton *button = m_categoryButtons[category - kFirstCategory];
+        QRadioButton* button = m_categoryButtons[category - kFirstCategory];
         group->addButton(button, category);
         // Fires for clicks, keys and code alike, but not for a button that
         // is already checked.
@@ -129,6 +129,8 @@ TAlpha::TAlpha(Environment environment, QWidget *parent)
     m_resultButtons = {m_ui->ButtonTransferTo, m_ui->ButtonCopyTo, m_ui->ButtonResetTo,
                        m_ui->ButtonViceVersoTo};
 
+    // Right and Up raise the exactness, as on a classic scroll bar.
+    m_ui->ScrollBarExactness->setInvertedControls(false);
     m_ui->EditFrom->installEventFilter(this);
     connect(m_ui->EditTo, &QLineEdit::textChanged, this, &TAlpha::EditToChange);
     connect(m_ui->ScrollBarExactness, &QScrollBar::valueChanged, this,
@@ -151,13 +153,13 @@ TAlpha::TAlpha(Environment environment, QWidget *parent)
     QPalette titlePalette = m_ui->LabelTitle->palette();
     titlePalette.setColor(QPalette::WindowText, ToQColor(clCaptionText));
     m_ui->LabelTitle->setPalette(titlePalette);
-    for (QGroupBox *group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo})
+    for (QGroupBox* group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo})
         SetColors(group, ToQColor(clBtnFace), ToQColor(clWindowText));
-    for (GradientBar *strip : {m_ui->GradientFromLeft, m_ui->GradientToLeft}) {
+    for (GradientBar* strip : {m_ui->GradientFromLeft, m_ui->GradientToLeft}) {
         strip->setColorBegin(ToQColor(clBtnHighlight));
         strip->setColorEnd(ToQColor(clBtnFace));
     }
-    for (GradientBar *strip : {m_ui->GradientFromRight, m_ui->GradientToRight}) {
+    for (GradientBar* strip : {m_ui->GradientFromRight, m_ui->GradientToRight}) {
         strip->setColorBegin(ToQColor(clBtnFace));
         strip->setColorEnd(ToQColor(clBtnShadow));
     }
@@ -171,18 +173,17 @@ TAlpha::TAlpha(Environment environment, QWidget *parent)
     QPalette messagePalette = m_ui->LabelCycleMessage->palette();
     messagePalette.setColor(QPalette::WindowText, QColor(0xB0, 0x20, 0x10));
     m_ui->LabelCycleMessage->setPalette(messagePalette);
-    for (FlatColorButton *button : m_resultButtons)
+    for (FlatColorButton* button : m_resultButtons)
         button->setDisabledColors(ToQColor(clBtnFace), ToQColor(clBtnHighlight));
     setResultButtonsEnabled(false);
     applyTheme();
 
     m_dragger = new WindowDragger(this);
-    for (QWidget *area : std::initializer_list<QWidget *>{
+    for (QWidget* area : std::initializer_list<QWidget*>{
              this, m_ui->PanelTitle, m_ui->GradientTitle, m_ui->LabelTitle, m_ui->GlowLabel1,
              m_ui->GlowLabel2, m_ui->GlowLabel3, m_ui->GroupBoxFrom, m_ui->GroupBoxTo,
              m_ui->LabelFrom, m_ui->LabelTo, m_ui->LabelExactness, m_ui->GradientFromLeft,
-             m_ui->GradientFromRight, m_ui->GradientToLeft, m_ui->GradientToRight,
-             m_ui->PanelExit})
+             m_ui->GradientFromRight, m_ui->GradientToLeft, m_ui->GradientToRight, m_ui->PanelExit})
         m_dragger->addArea(area);
 
     m_timerProgress = new QTimer(this);
@@ -203,13 +204,13 @@ void TAlpha::applyTheme()
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
     setAutoFillBackground(true);
-    for (GlowLabel *label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3}) {
+    for (GlowLabel* label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3}) {
         label->setTextColor(shade);
         label->setGlowColor(glow);
     }
     m_ui->GradientTitle->setColorBegin(ToQColor(clActiveCaption));
     m_ui->GradientTitle->setColorEnd(shade);
-    for (ActivityBar *bar : {m_ui->XProgress1, m_ui->XProgress2}) {
+    for (ActivityBar* bar : {m_ui->XProgress1, m_ui->XProgress2}) {
         bar->setBackgroundColor(shade);
         bar->setGradientColor(background);
         bar->setBarColor(glow);
@@ -221,7 +222,7 @@ void TAlpha::applyTheme()
     m_ui->ButtonExit->setFrameColor(ToQColor(m_theme.exitFrame()));
 }
 
-void TAlpha::colorSideWindow(QWidget &window) const
+void TAlpha::colorSideWindow(QWidget& window) const
 {
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, ToQColor(m_theme.background));
@@ -229,7 +230,7 @@ void TAlpha::colorSideWindow(QWidget &window) const
     window.setAutoFillBackground(true);
 }
 
-void TAlpha::presentSideWindow(QDialog &window)
+void TAlpha::presentSideWindow(QDialog& window)
 {
     colorSideWindow(window);
     window.move(frameGeometry().center() - window.rect().center());
@@ -251,21 +252,23 @@ void TAlpha::RestyleCategoryButtons()
 {
     // Three passes, as the look is built up: fonts, then backgrounds, then
     // caption colours.
-    const auto chosen = [this](TMeasureCategory c) { return c == m_usage.CurrentCategory; };
+    const auto chosen = [this](TMeasureCategory c) {
+        return c == m_usage.CurrentCategory;
+    };
     for (TMeasureCategory c : kAllCategories) {
         QFont captionFont = font();
         captionFont.setBold(chosen(c)); // always explicit: the group's caption is bold
         m_categoryButtons[c - kFirstCategory]->setFont(captionFont);
     }
     for (TMeasureCategory c : kAllCategories) {
-        QRadioButton *button = m_categoryButtons[c - kFirstCategory];
+        QRadioButton* button = m_categoryButtons[c - kFirstCategory];
         QPalette palette = button->palette();
         palette.setColor(QPalette::Window, ToQColor(chosen(c) ? clMenuHighlight : clBtnFace));
         button->setPalette(palette);
         button->setAutoFillBackground(true);
     }
     for (TMeasureCategory c : kAllCategories) {
-        QRadioButton *button = m_categoryButtons[c - kFirstCategory];
+        QRadioButton* button = m_categoryButtons[c - kFirstCategory];
         QPalette palette = button->palette();
         palette.setColor(QPalette::WindowText, ToQColor(chosen(c) ? clMenu : clWindowText));
         button->setPalette(palette);
@@ -311,9 +314,9 @@ void TAlpha::TimerProgressTimer()
     updatePasteOffer();
 }
 
-void TAlpha::showCycleMessage(const QString &message)
+void TAlpha::showCycleMessage(const QString& message)
 {
-    QLabel *label = m_ui->LabelCycleMessage;
+    QLabel* label = m_ui->LabelCycleMessage;
     if (label->toolTip() == message)
         return;
     label->setToolTip(message);
@@ -344,7 +347,7 @@ void TAlpha::EditToChange()
 
 void TAlpha::setResultButtonsEnabled(bool enabled)
 {
-    for (FlatColorButton *button : m_resultButtons)
+    for (FlatColorButton* button : m_resultButtons)
         button->setEnabled(enabled);
 }
 
@@ -405,7 +408,7 @@ void TAlpha::ButtonMinimizeClick()
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 
-void TAlpha::closeEvent(QCloseEvent *event)
+void TAlpha::closeEvent(QCloseEvent* event)
 {
     // The converter is the main window: however it is closed, the program ends.
     event->accept();
@@ -414,15 +417,15 @@ void TAlpha::closeEvent(QCloseEvent *event)
 
 bool TAlpha::EditFromKeyPress(QChar typed)
 {
-    QLineEdit *edit = m_ui->EditFrom;
+    QLineEdit* edit = m_ui->EditFrom;
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     return AcceptsTypedCharacter(typed, edit->text(), caret, m_separator);
 }
 
-bool TAlpha::eventFilter(QObject *watched, QEvent *event)
+bool TAlpha::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->EditFrom && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto* key = static_cast<QKeyEvent*>(event);
         // Only typed characters are filtered; navigation and focus keys pass.
         const bool character = !key->text().isEmpty() && key->key() != Qt::Key_Delete &&
                                key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;

@@ -6,7 +6,6 @@
 #include "theme.h"
 
 #include <QWidget>
-
 #include <array>
 #include <memory>
 
@@ -30,21 +29,21 @@ class TAlpha : public QWidget
     Q_OBJECT
 
 public:
-    explicit TAlpha(Environment environment, QWidget *parent = nullptr);
+    explicit TAlpha(Environment environment, QWidget* parent = nullptr);
     ~TAlpha() override;
 
     // The window shown by the support trigger; it lives as long as this one.
-    void setSupportWindow(QDialog *support) { m_support = support; }
+    void setSupportWindow(QDialog* support) { m_support = support; }
     // Gives a side window the theme's background colour.
-    void colorSideWindow(QWidget &window) const;
+    void colorSideWindow(QWidget& window) const;
     // Colours a side window, centres it over this window and shows it modally.
-    void presentSideWindow(QDialog &window);
+    void presentSideWindow(QDialog& window);
 
     QChar decimalSeparator() const { return m_separator; }
     void setDecimalSeparator(QChar separator) { m_separator = separator; }
 
-    const Theme &theme() const { return m_theme; }
-    const CategoryUsage &usage() const { return m_usage; }
+    const Theme& theme() const { return m_theme; }
+    const CategoryUsage& usage() const { return m_usage; }
     // The category the settings file restored at start-up; mcNone without one.
     TMeasureCategory restoredCategory() const { return m_restoredCategory; }
     int resultChangeCount() const { return m_supportTrigger.resultChangeCount(); }
@@ -54,11 +53,11 @@ public:
 
 Q_SIGNALS:
     // A tick failed with a message other than the one on display.
-    void conversionFailed(const QString &message);
+    void conversionFailed(const QString& message);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SwitchCategory(TMeasureCategory category);
@@ -76,18 +75,18 @@ private:
 
     bool EditFromKeyPress(QChar typed);
     void setResultButtonsEnabled(bool enabled);
-    void showCycleMessage(const QString &message);
+    void showCycleMessage(const QString& message);
     void updatePasteOffer();
     void applyTheme();
     void showSupportWindow();
 
     std::unique_ptr<Ui::TAlpha> m_ui;
     Environment m_env;
-    QTimer *m_timerProgress = nullptr;
-    std::array<QRadioButton *, kCategoryCount> m_categoryButtons{};
-    std::array<FlatColorButton *, 4> m_resultButtons{};
-    QDialog *m_support = nullptr;
-    WindowDragger *m_dragger = nullptr;
+    QTimer* m_timerProgress = nullptr;
+    std::array<QRadioButton*, kCategoryCount> m_categoryButtons{};
+    std::array<FlatColorButton*, 4> m_resultButtons{};
+    QDialog* m_support = nullptr;
+    WindowDragger* m_dragger = nullptr;
 
     CategoryUsage m_usage;
     TMeasureCategory m_restoredCategory = mcNone;

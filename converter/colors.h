@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QPalette>
-
 #include <cstdint>
 
 namespace mensor {
@@ -36,11 +35,11 @@ constexpr TColor RgbColor(int red, int green, int blue)
 
 // The plain colour for a value: system colours resolve through the palette
 // (the one place that maps them), every other value keeps its three low bytes.
-TColor ColorToRGB(TColor color, const QPalette &palette);
+TColor ColorToRGB(TColor color, const QPalette& palette);
 TColor ColorToRGB(TColor color); // with the application's palette
 
-QColor ToQColor(TColor color, const QPalette &palette);
+QColor ToQColor(TColor color, const QPalette& palette);
 QColor ToQColor(TColor color);
-TColor FromQColor(const QColor &color);
+TColor FromQColor(const QColor& color);
 
 } // namespace mensor

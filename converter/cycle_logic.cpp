@@ -4,14 +4,14 @@
 
 namespace mensor {
 
-int StepActivity(int position, int &step)
+int StepActivity(int position, int& step)
 {
     if (position >= 100 || position <= 0)
         step = -step;
     return position + step;
 }
 
-bool AcceptsTypedCharacter(QChar typed, const QString &text, int caret, QChar separator)
+bool AcceptsTypedCharacter(QChar typed, const QString& text, int caret, QChar separator)
 {
     constexpr QChar kBackspace(8);
     constexpr QChar kMinus(u'-');
@@ -31,7 +31,7 @@ QString WithDecimalSeparator(QString text, QChar separator)
     return text;
 }
 
-std::optional<QString> ClipboardOffer(const QString &clipboardText, QChar separator)
+std::optional<QString> ClipboardOffer(const QString& clipboardText, QChar separator)
 {
     if (clipboardText.isEmpty())
         return std::nullopt;

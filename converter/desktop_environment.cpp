@@ -16,8 +16,7 @@ class ClockSeededRandom : public RandomSource
 public:
     ClockSeededRandom()
         : m_generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF))
-    {
-    }
+    {}
     int draw(int low, int high) override { return m_generator.bounded(low, high + 1); }
 
 private:
@@ -27,8 +26,8 @@ private:
 class DialogPresenter : public ModalPresenter
 {
 public:
-    void showModal(QDialog &dialog) override { dialog.exec(); }
-    void showError(QWidget *parent, const QString &text) override
+    void showModal(QDialog& dialog) override { dialog.exec(); }
+    void showError(QWidget* parent, const QString& text) override
     {
         QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
     }
@@ -37,7 +36,7 @@ public:
 class DesktopLinks : public LinkOpener
 {
 public:
-    void open(const QUrl &url) override
+    void open(const QUrl& url) override
     {
         if (url.isValid() && !url.isEmpty())
             QDesktopServices::openUrl(url);
@@ -63,7 +62,7 @@ Environment DesktopEnvironment::environment()
     return {&m_parts->random, &m_parts->clipboard, &m_parts->modal, &m_parts->links};
 }
 
-CachedClipboard::CachedClipboard(QClipboard *clipboard) : m_clipboard(clipboard)
+CachedClipboard::CachedClipboard(QClipboard* clipboard) : m_clipboard(clipboard)
 {
     connect(m_clipboard, &QClipboard::dataChanged, this, [this] { m_stale = true; });
 }
@@ -77,7 +76,7 @@ QString CachedClipboard::text()
     return m_text;
 }
 
-void CachedClipboard::setText(const QString &text)
+void CachedClipboard::setText(const QString& text)
 {
     m_clipboard->setText(text);
     m_stale = true;

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QRandomGenerator>
-
 #include <memory>
 
 class QClipboard;
@@ -32,12 +31,12 @@ class CachedClipboard : public QObject, public Clipboard
     Q_OBJECT
 
 public:
-    explicit CachedClipboard(QClipboard *clipboard);
+    explicit CachedClipboard(QClipboard* clipboard);
     QString text() override;
-    void setText(const QString &text) override;
+    void setText(const QString& text) override;
 
 private:
-    QClipboard *m_clipboard;
+    QClipboard* m_clipboard;
     QString m_text;
     bool m_stale = true;
 };

@@ -12,7 +12,7 @@ void InstallFonts()
     // program loads it itself. Arial and Times New Roman need nothing: the
     // font configuration maps them to Liberation Sans and Serif.
     const QStringList wineFonts = {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")};
-    for (const QString &file : wineFonts) {
+    for (const QString& file : wineFonts) {
         const QString path = QStringLiteral("/usr/share/wine/fonts/") + file;
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);

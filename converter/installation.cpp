@@ -23,13 +23,13 @@ QString FindInstallationFile()
     return QStandardPaths::locate(QStandardPaths::GenericConfigLocation, name);
 }
 
-Installation LoadInstallation(const QString &path)
+Installation LoadInstallation(const QString& path)
 {
     Installation installation;
     if (path.isEmpty())
         return installation;
     const QSettings file(path, QSettings::IniFormat);
-    const auto text = [&file](const char *key) {
+    const auto text = [&file](const char* key) {
         return file.value(QLatin1String(key)).toString();
     };
     installation.makerName = text("Maker/MakerName");

@@ -30,6 +30,6 @@ inline constexpr auto kInstallationFileName = "Mensor2-installation.ini";
 QString FindInstallationFile();
 
 // Missing keys (or a missing file) keep their neutral defaults.
-Installation LoadInstallation(const QString &path);
+Installation LoadInstallation(const QString& path);
 
 } // namespace mensor

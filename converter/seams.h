@@ -25,7 +25,7 @@ public:
     // The clipboard's plain text, empty when it holds none. Called every tick,
     // so it must be cheap.
     virtual QString text() = 0;
-    virtual void setText(const QString &text) = 0;
+    virtual void setText(const QString& text) = 0;
 };
 
 class ModalPresenter
@@ -33,24 +33,24 @@ class ModalPresenter
 public:
     virtual ~ModalPresenter() = default;
     // Shows a window modally; returns when it has been closed.
-    virtual void showModal(QDialog &dialog) = 0;
+    virtual void showModal(QDialog& dialog) = 0;
     // Reports an error to the user in a message box with the application title.
-    virtual void showError(QWidget *parent, const QString &text) = 0;
+    virtual void showError(QWidget* parent, const QString& text) = 0;
 };
 
 class LinkOpener
 {
 public:
     virtual ~LinkOpener() = default;
-    virtual void open(const QUrl &url) = 0;
+    virtual void open(const QUrl& url) = 0;
 };
 
 struct Environment
 {
-    RandomSource *random = nullptr;
-    Clipboard *clipboard = nullptr;
-    ModalPresenter *modal = nullptr;
-    LinkOpener *links = nullptr;
+    RandomSource* random = nullptr;
+    Clipboard* clipboard = nullptr;
+    ModalPresenter* modal = nullptr;
+    LinkOpener* links = nullptr;
 };
 
 } // namespace mensor

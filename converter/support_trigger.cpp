@@ -6,12 +6,11 @@
 
 namespace mensor {
 
-SupportTrigger::SupportTrigger(RandomSource &random, std::function<bool()> supportVisible,
+SupportTrigger::SupportTrigger(RandomSource& random, std::function<bool()> supportVisible,
                                std::function<void()> showSupport)
     : m_random(random), m_supportVisible(std::move(supportVisible)),
       m_showSupport(std::move(showSupport))
-{
-}
+{}
 
 void SupportTrigger::resultChanged()
 {

@@ -15,14 +15,14 @@ public:
     static constexpr int kHighestDraw = 1000;
     static constexpr int kHit = 10;
 
-    SupportTrigger(RandomSource &random, std::function<bool()> supportVisible,
+    SupportTrigger(RandomSource& random, std::function<bool()> supportVisible,
                    std::function<void()> showSupport);
 
     void resultChanged();
     int resultChangeCount() const { return m_resultChangeCount; }
 
 private:
-    RandomSource &m_random;
+    RandomSource& m_random;
     std::function<bool()> m_supportVisible;
     std::function<void()> m_showSupport;
     int m_resultChangeCount = 0;

@@ -7,14 +7,14 @@
 
 namespace mensor {
 
-TBeta::TBeta(const Installation &installation, LinkOpener &links, QWidget *parent)
+TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_ui(std::make_unique<Ui::TBeta>())
 {
     m_ui->setupUi(this);
     setFixedSize(size());
 
-    LinkLabel *donate = m_ui->Label_URL_PayPal;
+    LinkLabel* donate = m_ui->Label_URL_PayPal;
     donate->setAutoFillBackground(true);
     QPalette palette = donate->palette();
     palette.setColor(QPalette::Window, QColor(0x41, 0x5B, 0x83));
@@ -22,7 +22,7 @@ TBeta::TBeta(const Installation &installation, LinkOpener &links, QWidget *paren
     donate->setColors(Qt::white, QColor(Qt::cyan));
     donate->setTarget(QUrl(installation.donationPage));
     donate->setToolTip(installation.verifiedAccountLine());
-    connect(donate, &LinkLabel::activated, this, [&links](const QUrl &url) { links.open(url); });
+    connect(donate, &LinkLabel::activated, this, [&links](const QUrl& url) { links.open(url); });
 
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &QDialog::accept);
     (new WindowDragger(this))->addArea(m_ui->ImageSupport);

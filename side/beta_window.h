@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <memory>
 
 namespace Ui {
@@ -19,7 +18,7 @@ class TBeta : public QDialog
     Q_OBJECT
 
 public:
-    TBeta(const Installation &installation, LinkOpener &links, QWidget *parent = nullptr);
+    TBeta(const Installation& installation, LinkOpener& links, QWidget* parent = nullptr);
     ~TBeta() override;
 
 private:

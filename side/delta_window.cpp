@@ -7,13 +7,13 @@
 
 namespace mensor {
 
-TDelta::TDelta(QWidget *parent)
+TDelta::TDelta(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::TDelta>())
 {
     m_ui->setupUi(this);
     setFixedSize(size());
 
-    const auto paint = [](QWidget *panel, const QColor &color) {
+    const auto paint = [](QWidget* panel, const QColor& color) {
         QPalette palette = panel->palette();
         palette.setColor(QPalette::Window, color);
         panel->setPalette(palette);
@@ -27,7 +27,7 @@ TDelta::TDelta(QWidget *parent)
     m_ui->ButtonClose->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
 
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &QDialog::accept);
-    auto *dragger = new WindowDragger(this);
+    auto* dragger = new WindowDragger(this);
     dragger->addArea(m_ui->PanelNoteBlue);
     dragger->addArea(m_ui->LabelNote);
 }

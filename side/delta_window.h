@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <memory>
 
 namespace Ui {
@@ -16,7 +15,7 @@ class TDelta : public QDialog
     Q_OBJECT
 
 public:
-    explicit TDelta(QWidget *parent = nullptr);
+    explicit TDelta(QWidget* parent = nullptr);
     ~TDelta() override;
 
 private:

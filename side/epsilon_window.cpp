@@ -4,9 +4,8 @@
 
 namespace mensor {
 
-TEpsilon::TEpsilon(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_ui(std::make_unique<Ui::TEpsilon>())
+TEpsilon::TEpsilon(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::TEpsilon>())
 {
     m_ui->setupUi(this);
     setFixedSize(size());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <memory>
 
 namespace Ui {
@@ -17,7 +16,7 @@ class TEpsilon : public QDialog
     Q_OBJECT
 
 public:
-    explicit TEpsilon(QWidget *parent = nullptr);
+    explicit TEpsilon(QWidget* parent = nullptr);
     ~TEpsilon() override;
 
 private:

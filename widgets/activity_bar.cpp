@@ -2,10 +2,9 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-
 #include <algorithm>
 
-ActivityBar::ActivityBar(QWidget *parent) : QWidget(parent)
+ActivityBar::ActivityBar(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -26,25 +25,25 @@ void ActivityBar::setPosition(int position)
     update();
 }
 
-void ActivityBar::setBackgroundColor(const QColor &color)
+void ActivityBar::setBackgroundColor(const QColor& color)
 {
     m_background = color;
     update();
 }
 
-void ActivityBar::setGradientColor(const QColor &color)
+void ActivityBar::setGradientColor(const QColor& color)
 {
     m_gradient = color;
     update();
 }
 
-void ActivityBar::setBarColor(const QColor &color)
+void ActivityBar::setBarColor(const QColor& color)
 {
     m_bar = color;
     update();
 }
 
-void ActivityBar::paintEvent(QPaintEvent *)
+void ActivityBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);

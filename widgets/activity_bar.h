@@ -14,7 +14,7 @@ class ActivityBar : public QWidget
     Q_PROPERTY(QColor barColor READ barColor WRITE setBarColor)
 
 public:
-    explicit ActivityBar(QWidget *parent = nullptr);
+    explicit ActivityBar(QWidget* parent = nullptr);
 
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
@@ -24,16 +24,16 @@ public:
     void setPosition(int position);
 
     QColor backgroundColor() const { return m_background; }
-    void setBackgroundColor(const QColor &color);
+    void setBackgroundColor(const QColor& color);
     QColor gradientColor() const { return m_gradient; }
-    void setGradientColor(const QColor &color);
+    void setGradientColor(const QColor& color);
     QColor barColor() const { return m_bar; }
-    void setBarColor(const QColor &color);
+    void setBarColor(const QColor& color);
 
     QSize sizeHint() const override { return {137, 6}; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_minimum = 0;

@@ -5,31 +5,31 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-FlatColorButton::FlatColorButton(QWidget *parent) : QAbstractButton(parent)
+FlatColorButton::FlatColorButton(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
 }
 
-void FlatColorButton::setColor(const QColor &color)
+void FlatColorButton::setColor(const QColor& color)
 {
     m_color = color;
     update();
 }
 
-void FlatColorButton::setHotColor(const QColor &color)
+void FlatColorButton::setHotColor(const QColor& color)
 {
     m_hot = color;
     update();
 }
 
-void FlatColorButton::setDownColor(const QColor &color)
+void FlatColorButton::setDownColor(const QColor& color)
 {
     m_down = color;
     update();
 }
 
-void FlatColorButton::setDisabledColors(const QColor &face, const QColor &caption)
+void FlatColorButton::setDisabledColors(const QColor& face, const QColor& caption)
 {
     m_disabledFace = face;
     m_disabledCaption = caption;
@@ -51,21 +51,21 @@ QSize FlatColorButton::sizeHint() const
     return {text.width() + 12, text.height() + 8};
 }
 
-void FlatColorButton::enterEvent(QEnterEvent *event)
+void FlatColorButton::enterEvent(QEnterEvent* event)
 {
     m_hovered = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
-void FlatColorButton::leaveEvent(QEvent *event)
+void FlatColorButton::leaveEvent(QEvent* event)
 {
     m_hovered = false;
     update();
     QAbstractButton::leaveEvent(event);
 }
 
-void FlatColorButton::paintEvent(QPaintEvent *)
+void FlatColorButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), currentFaceColor());

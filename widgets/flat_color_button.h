@@ -13,16 +13,16 @@ class FlatColorButton : public QAbstractButton
     Q_PROPERTY(QColor downColor READ downColor WRITE setDownColor)
 
 public:
-    explicit FlatColorButton(QWidget *parent = nullptr);
+    explicit FlatColorButton(QWidget* parent = nullptr);
 
     QColor color() const { return m_color; }
-    void setColor(const QColor &color);
+    void setColor(const QColor& color);
     QColor hotColor() const { return m_hot; }
-    void setHotColor(const QColor &color);
+    void setHotColor(const QColor& color);
     QColor downColor() const { return m_down; }
-    void setDownColor(const QColor &color);
+    void setDownColor(const QColor& color);
     // The face and caption colours of the disabled button.
-    void setDisabledColors(const QColor &face, const QColor &caption);
+    void setDisabledColors(const QColor& face, const QColor& caption);
 
     // The colour the face shows now, for the state the button is in.
     QColor currentFaceColor() const;
@@ -30,9 +30,9 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QColor m_color{0x28, 0x43, 0xAC};

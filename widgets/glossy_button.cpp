@@ -3,22 +3,21 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 
-GlossyButton::GlossyButton(QWidget *parent) : QAbstractButton(parent)
+GlossyButton::GlossyButton(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
 }
 
-void GlossyButton::setColor(const QColor &color)
+void GlossyButton::setColor(const QColor& color)
 {
     m_color = color;
     update();
 }
 
-void GlossyButton::setFrameColor(const QColor &color)
+void GlossyButton::setFrameColor(const QColor& color)
 {
     m_frame = color;
     update();
@@ -30,7 +29,7 @@ void GlossyButton::setGlossLevel(int level)
     update();
 }
 
-void GlossyButton::paintEvent(QPaintEvent *)
+void GlossyButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

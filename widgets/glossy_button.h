@@ -13,19 +13,19 @@ class GlossyButton : public QAbstractButton
     Q_PROPERTY(int glossLevel READ glossLevel WRITE setGlossLevel)
 
 public:
-    explicit GlossyButton(QWidget *parent = nullptr);
+    explicit GlossyButton(QWidget* parent = nullptr);
 
     QColor color() const { return m_color; }
-    void setColor(const QColor &color);
+    void setColor(const QColor& color);
     QColor frameColor() const { return m_frame; }
-    void setFrameColor(const QColor &color);
+    void setFrameColor(const QColor& color);
     int glossLevel() const { return m_gloss; } // 0 to 100
     void setGlossLevel(int level);
 
     QSize sizeHint() const override { return {89, 27}; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_color{Qt::white};

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
-
 #include <vector>
 
 namespace {
@@ -11,7 +10,7 @@ namespace {
 constexpr int kGlowRadius = 3;
 
 // Spreads an alpha mask with three box-blur passes (close to a Gaussian).
-void BlurAlpha(QImage &image, int radius)
+void BlurAlpha(QImage& image, int radius)
 {
     const int w = image.width();
     const int h = image.height();
@@ -20,7 +19,7 @@ void BlurAlpha(QImage &image, int radius)
         const int outer = horizontal ? h : w;
         const int inner = horizontal ? w : h;
         for (int o = 0; o < outer; ++o) {
-            const auto at = [&](int i) -> uchar & {
+            const auto at = [&](int i) -> uchar& {
                 return horizontal ? image.scanLine(o)[i] : image.scanLine(i)[o];
             };
             for (int i = 0; i < inner; ++i)
@@ -44,12 +43,12 @@ void BlurAlpha(QImage &image, int radius)
 
 } // namespace
 
-GlowLabel::GlowLabel(QWidget *parent) : QWidget(parent)
+GlowLabel::GlowLabel(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void GlowLabel::setText(const QString &text)
+void GlowLabel::setText(const QString& text)
 {
     m_text = text;
     m_glow = {};
@@ -57,13 +56,13 @@ void GlowLabel::setText(const QString &text)
     update();
 }
 
-void GlowLabel::setTextColor(const QColor &color)
+void GlowLabel::setTextColor(const QColor& color)
 {
     m_textColor = color;
     update();
 }
 
-void GlowLabel::setGlowColor(const QColor &color)
+void GlowLabel::setGlowColor(const QColor& color)
 {
     m_glowColor = color;
     m_glow = {};
@@ -75,14 +74,14 @@ QSize GlowLabel::sizeHint() const
     return fontMetrics().size(0, m_text) + QSize(2 * kGlowRadius, 2 * kGlowRadius);
 }
 
-void GlowLabel::changeEvent(QEvent *event)
+void GlowLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         m_glow = {};
     QWidget::changeEvent(event);
 }
 
-void GlowLabel::resizeEvent(QResizeEvent *event)
+void GlowLabel::resizeEvent(QResizeEvent* event)
 {
     m_glow = {};
     QWidget::resizeEvent(event);
@@ -93,7 +92,7 @@ QRect GlowLabel::textArea() const
     return rect().adjusted(kGlowRadius, kGlowRadius, -kGlowRadius, -kGlowRadius);
 }
 
-void GlowLabel::paintEvent(QPaintEvent *)
+void GlowLabel::paintEvent(QPaintEvent*)
 {
     const int flags = Qt::AlignLeft | Qt::AlignTop;
     if (m_glow.isNull() && !size().isEmpty()) {

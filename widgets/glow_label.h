@@ -13,21 +13,21 @@ class GlowLabel : public QWidget
     Q_PROPERTY(QColor glowColor READ glowColor WRITE setGlowColor)
 
 public:
-    explicit GlowLabel(QWidget *parent = nullptr);
+    explicit GlowLabel(QWidget* parent = nullptr);
 
     QString text() const { return m_text; }
-    void setText(const QString &text);
+    void setText(const QString& text);
     QColor textColor() const { return m_textColor; }
-    void setTextColor(const QColor &color);
+    void setTextColor(const QColor& color);
     QColor glowColor() const { return m_glowColor; }
-    void setGlowColor(const QColor &color);
+    void setGlowColor(const QColor& color);
 
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QRect textArea() const;

@@ -3,18 +3,18 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-GradientBar::GradientBar(QWidget *parent) : QWidget(parent)
+GradientBar::GradientBar(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void GradientBar::setColorBegin(const QColor &color)
+void GradientBar::setColorBegin(const QColor& color)
 {
     m_begin = color;
     update();
 }
 
-void GradientBar::setColorEnd(const QColor &color)
+void GradientBar::setColorEnd(const QColor& color)
 {
     m_end = color;
     update();
@@ -26,7 +26,7 @@ void GradientBar::setOrientation(Qt::Orientation orientation)
     update();
 }
 
-void GradientBar::paintEvent(QPaintEvent *)
+void GradientBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPointF end = m_orientation == Qt::Vertical ? QPointF(0, height()) : QPointF(width(), 0);

@@ -12,18 +12,18 @@ class GradientBar : public QWidget
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation)
 
 public:
-    explicit GradientBar(QWidget *parent = nullptr);
+    explicit GradientBar(QWidget* parent = nullptr);
 
     QColor colorBegin() const { return m_begin; }
-    void setColorBegin(const QColor &color);
+    void setColorBegin(const QColor& color);
     QColor colorEnd() const { return m_end; }
-    void setColorEnd(const QColor &color);
+    void setColorEnd(const QColor& color);
     // Vertical runs from top to bottom, horizontal from left to right.
     Qt::Orientation orientation() const { return m_orientation; }
     void setOrientation(Qt::Orientation orientation);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_begin{Qt::white};

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-void GroupPanel::paintEvent(QPaintEvent *)
+void GroupPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));

@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-TitleButton::TitleButton(QWidget *parent) : QAbstractButton(parent)
+TitleButton::TitleButton(QWidget* parent) : QAbstractButton(parent)
 {
     setAttribute(Qt::WA_Hover);
     QFont bold = font();
@@ -11,19 +11,19 @@ TitleButton::TitleButton(QWidget *parent) : QAbstractButton(parent)
     setFont(bold);
 }
 
-void TitleButton::setFaceColor(const QColor &color)
+void TitleButton::setFaceColor(const QColor& color)
 {
     m_face = color;
     update();
 }
 
-void TitleButton::setSecondColor(const QColor &color)
+void TitleButton::setSecondColor(const QColor& color)
 {
     m_second = color;
     update();
 }
 
-void TitleButton::paintEvent(QPaintEvent *)
+void TitleButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QColor top = m_face;

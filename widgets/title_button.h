@@ -13,17 +13,17 @@ class TitleButton : public QAbstractButton
     Q_PROPERTY(QColor secondColor READ secondColor WRITE setSecondColor)
 
 public:
-    explicit TitleButton(QWidget *parent = nullptr);
+    explicit TitleButton(QWidget* parent = nullptr);
 
     QColor faceColor() const { return m_face; }
-    void setFaceColor(const QColor &color);
+    void setFaceColor(const QColor& color);
     QColor secondColor() const { return m_second; }
-    void setSecondColor(const QColor &color);
+    void setSecondColor(const QColor& color);
 
     QSize sizeHint() const override { return {17, 15}; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_face{0x28, 0x43, 0xAC};

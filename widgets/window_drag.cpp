@@ -4,20 +4,20 @@
 #include <QWidget>
 #include <QWindow>
 
-WindowDragger::WindowDragger(QWidget *window) : QObject(window), m_window(window) {}
+WindowDragger::WindowDragger(QWidget* window) : QObject(window), m_window(window) {}
 
-void WindowDragger::addArea(QWidget *area)
+void WindowDragger::addArea(QWidget* area)
 {
     area->installEventFilter(this);
 }
 
-bool WindowDragger::eventFilter(QObject *watched, QEvent *event)
+bool WindowDragger::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove &&
-        wantsMove(static_cast<QMouseEvent *>(event)->buttons())) {
-        if (QWidget *grabber = QWidget::mouseGrabber())
+        wantsMove(static_cast<QMouseEvent*>(event)->buttons())) {
+        if (QWidget* grabber = QWidget::mouseGrabber())
             grabber->releaseMouse();
-        if (QWindow *handle = m_window->windowHandle())
+        if (QWindow* handle = m_window->windowHandle())
             handle->startSystemMove();
     }
     return QObject::eventFilter(watched, event);

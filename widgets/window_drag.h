@@ -12,16 +12,16 @@ class WindowDragger : public QObject
     Q_OBJECT
 
 public:
-    explicit WindowDragger(QWidget *window);
+    explicit WindowDragger(QWidget* window);
     // Makes `area` (any widget inside the window) a drag area.
-    void addArea(QWidget *area);
+    void addArea(QWidget* area);
 
     // Whether the pointer state asks for a move: the left button is held.
     static bool wantsMove(Qt::MouseButtons buttons) { return buttons & Qt::LeftButton; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget *m_window;
+    QWidget* m_window;
 };

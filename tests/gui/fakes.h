@@ -1,0 +1,74 @@
+#pragma once
+
+#include "converter/seams.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <ostream>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace mensor::testing_support {
+
+// Hands out the queued draws, then `fallback`.
+struct FakeRandom : RandomSource
+{
+    std::deque<int> draws;
+    int fallback = 0;
+    int draw(int, int) override
+    {
+        if (draws.empty())
+            return fallback;
+        const int value = draws.front();
+        draws.pop_front();
+        return value;
+    }
+};
+
+struct FakeClipboard : Clipboard
+{
+    QString content;
+    QString text() override { return content; }
+    void setText(const QString &text) override { content = text; }
+};
+
+// Records each modal showing by the window's object name and returns at once,
+// as if the user had closed the window; `onShow` may act while it "shows".
+struct FakePresenter : ModalPresenter
+{
+    QStringList shown;
+    QStringList errors;
+    std::function<void(QDialog &)> onShow;
+    void showModal(QDialog &dialog) override
+    {
+        shown << dialog.objectName();
+        if (onShow)
+            onShow(dialog);
+    }
+    void showError(QWidget *, const QString &text) override { errors << text; }
+};
+
+struct FakeLinks : LinkOpener
+{
+    QList<QUrl> opened;
+    void open(const QUrl &url) override { opened << url; }
+};
+
+struct FakeEnvironment
+{
+    FakeRandom random;
+    FakeClipboard clipboard;
+    FakePresenter modal;
+    FakeLinks links;
+    Environment environment() { return {&random, &clipboard, &modal, &links}; }
+};
+
+} // namespace mensor::testing_support

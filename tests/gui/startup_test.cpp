@@ -1,0 +1,98 @@
+#include "app/mensor_app.h"
+#include "fakes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace mensor;
+using namespace mensor::testing_support;
+
+namespace {
+
+Installation SampleInstallation()
+{
+    Installation installation;
+    installation.makerAddress = QStringLiteral("maker@example.org");
+    installation.donationHolder = QStringLiteral("Example Maker");
+    installation.donationPage = QStringLiteral("https://www.example.org/donate");
+    return installation;
+}
+
+} // namespace
+
+TEST(Startup, CreatesFourWindowsInTheThemeColour)
+{
+    FakeEnvironment fake;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Veltrana Mensor v2.0");
+    EXPECT_EQ(mensor.alpha.windowTitle(), "Mensor v2.0");
+    EXPECT_EQ(mensor.beta.windowTitle(), "A Call for Support");
+    EXPECT_EQ(mensor.delta.windowTitle(), "Note");
+    EXPECT_EQ(mensor.beta.size(), QSize(452, 352));
+    EXPECT_EQ(mensor.delta.size(), QSize(217, 118));
+    for (QWidget *side : std::initializer_list<QWidget *>{&mensor.beta, &mensor.delta,
+                                                          &mensor.epsilon}) {
+        EXPECT_FALSE(side->isVisible());
+        EXPECT_EQ(side->palette().color(QPalette::Window), QColor(0x4F, 0x4F, 0x00));
+    }
+    mensor.start();
+    EXPECT_TRUE(mensor.alpha.isVisible());
+    EXPECT_TRUE(fake.modal.shown.isEmpty()) << "no note without the hidden category";
+}
+
+TEST(Startup, NoteShowsOnlyForTheHiddenCategory)
+{
+    FakeEnvironment fake;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    bool alphaVisibleDuringNote = true;
+    fake.modal.onShow = [&](QDialog &) { alphaVisibleDuringNote = mensor.alpha.isVisible(); };
+    RunNoteTrigger(mcTime, mensor.alpha, mensor.delta);
+    EXPECT_EQ(fake.modal.shown, QStringList{"TDelta"});
+    EXPECT_FALSE(alphaVisibleDuringNote) << "the note comes before the converter window";
+    for (TMeasureCategory other : {mcNone, mcAreas, mcTemperature})
+        RunNoteTrigger(other, mensor.alpha, mensor.delta);
+    EXPECT_EQ(fake.modal.shown.size(), 1);
+    EXPECT_EQ(mensor.delta.findChild<QLabel *>(QStringLiteral("LabelNote"))->text().size(), 211);
+}
+
+TEST(Startup, SideWindowsCloseOnTheirOwnAndOpenTheDonationPage)
+{
+    FakeEnvironment fake;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    mensor.start();
+    mensor.beta.show();
+    QTest::mouseClick(mensor.beta.findChild<QAbstractButton *>(QStringLiteral("ButtonClose")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(mensor.beta.isVisible());
+    EXPECT_TRUE(mensor.alpha.isVisible());
+
+    auto *donate = mensor.beta.findChild<QLabel *>(QStringLiteral("Label_URL_PayPal"));
+    EXPECT_EQ(donate->text(), "Donate here. Thank you.");
+    EXPECT_EQ(donate->toolTip(), "Verified PayPal Account: maker@example.org (Example Maker)");
+    QTest::mouseClick(donate, Qt::LeftButton);
+    ASSERT_EQ(fake.links.opened.size(), 1);
+    EXPECT_EQ(fake.links.opened.front(), QUrl(QStringLiteral("https://www.example.org/donate")));
+
+    mensor.delta.show();
+    auto *close = mensor.delta.findChild<QPushButton *>(QStringLiteral("ButtonClose"));
+    EXPECT_TRUE(close->isDefault());
+    QTest::keyClick(&mensor.delta, Qt::Key_Return);
+    EXPECT_FALSE(mensor.delta.isVisible());
+}
+
+TEST(Startup, ExitAndCloseButtonsCloseTheConverter)
+{
+    for (const char *button : {"ButtonExit", "ButtonClose"}) {
+        SCOPED_TRACE(button);
+        FakeEnvironment fake;
+        Mensor mensor(fake.environment(), SampleInstallation());
+        mensor.start();
+        QTest::mouseClick(mensor.alpha.findChild<QAbstractButton *>(QLatin1String(button)),
+                          Qt::LeftButton);
+        EXPECT_FALSE(mensor.alpha.isVisible());
+    }
+}
