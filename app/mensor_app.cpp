@@ -5,6 +5,12 @@
 #include <QApplication>
 #include <QIcon>
 
+// The resources live in a static library: nothing would pull them in otherwise.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(mensor);
+}
+
 namespace mensor {
 
 Mensor::Mensor(Environment environment, const Installation& installation)
@@ -30,6 +36,7 @@ void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note)
 
 void ConfigureApplication()
 {
+    InitResources();
     QApplication::setApplicationName(QStringLiteral("Mensor2"));
     QApplication::setOrganizationName(QStringLiteral("Veltrana"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veltrana Mensor v2.0"));

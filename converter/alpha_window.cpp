@@ -99,6 +99,7 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     }
     QFont listFont(QStringLiteral("Arial"));
     listFont.setPixelSize(9);
+    listFont.setBold(false);
     m_ui->ListBoxFrom->setFont(listFont);
     m_ui->ListBoxTo->setFont(listFont);
     QFont pasteFont(QStringLiteral("Times New Roman"), 7, QFont::Bold);
@@ -263,7 +264,8 @@ void TAlpha::RestyleCategoryButtons()
     for (TMeasureCategory c : kAllCategories) {
         QRadioButton* button = m_categoryButtons[c - kFirstCategory];
         QPalette palette = button->palette();
-        palette.setColor(QPalette::Window, ToQColor(chosen(c) ? clMenuHighlight : clBtnFace));
+        palette.setColor(button->backgroundRole(),
+                         ToQColor(chosen(c) ? clMenuHighlight : clBtnFace));
         button->setPalette(palette);
         button->setAutoFillBackground(true);
     }

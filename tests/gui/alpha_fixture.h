@@ -9,9 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace mensor::testing_support {
@@ -32,27 +30,27 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(alpha.get()));
     }
 
-    template <class T> T *find(const char *name) const
+    template <class T> T* find(const char* name) const
     {
-        T *widget = alpha->findChild<T *>(QLatin1String(name));
+        T* widget = alpha->findChild<T*>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
 
-    void click(const char *name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
 
     // Clicks the entry of a list by its text, as a user would.
-    void select(const char *list, const QString &text)
+    void select(const char* list, const QString& text)
     {
-        QListWidget *widget = find<QListWidget>(list);
-        const QList<QListWidgetItem *> items = widget->findItems(text, Qt::MatchExactly);
+        QListWidget* widget = find<QListWidget>(list);
+        const QList<QListWidgetItem*> items = widget->findItems(text, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << text.toStdString();
         widget->scrollToItem(items.front());
         QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
                           widget->visualItemRect(items.front()).center());
     }
 
-    int selectedRow(const char *list) const
+    int selectedRow(const char* list) const
     {
         const auto items = find<QListWidget>(list)->selectedItems();
         return items.isEmpty() ? -1 : find<QListWidget>(list)->row(items.front());
@@ -66,7 +64,7 @@ protected:
 
     QString input() const { return find<QLineEdit>("EditFrom")->text(); }
     QString result() const { return find<QLineEdit>("EditTo")->text(); }
-    void setInput(const QString &text) { find<QLineEdit>("EditFrom")->setText(text); }
+    void setInput(const QString& text) { find<QLineEdit>("EditFrom")->setText(text); }
 
     void setExactness(int decimals) { find<QScrollBar>("ScrollBarExactness")->setValue(decimals); }
 

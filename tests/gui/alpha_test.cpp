@@ -1,6 +1,5 @@
-#include "alpha_fixture.h"
-
 #include "activity_bar.h"
+#include "alpha_fixture.h"
 #include "flat_color_button.h"
 
 #include <QLabel>
@@ -13,7 +12,7 @@ using namespace mensor::testing_support;
 
 namespace {
 
-const char *const kResultButtons[] = {"ButtonTransferTo", "ButtonCopyTo", "ButtonResetTo",
+const char* const kResultButtons[] = {"ButtonTransferTo", "ButtonCopyTo", "ButtonResetTo",
                                       "ButtonViceVersoTo"};
 
 } // namespace
@@ -26,7 +25,7 @@ TEST_F(AlphaTest, StartsEmptyWithDisabledResultButtons)
     EXPECT_EQ(find<QListWidget>("ListBoxFrom")->count(), 0);
     EXPECT_EQ(input(), "1");
     EXPECT_TRUE(result().isEmpty());
-    for (const char *name : kResultButtons)
+    for (const char* name : kResultButtons)
         EXPECT_FALSE(find<QAbstractButton>(name)->isEnabled()) << name;
     EXPECT_FALSE(find<QRadioButton>("RadioButtonTime")->isVisible());
     EXPECT_FALSE(find<QWidget>("EditMemoryPaste")->isVisible());
@@ -39,9 +38,9 @@ TEST_F(AlphaTest, ControlsSitWhereTheDesignPutsThem)
 {
     const struct
     {
-        const char *name;
+        const char* name;
         QRect geometry;
-        const char *text;
+        const char* text;
     } controls[] = {
         {"PanelTitle", {0, 0, 405, 17}, nullptr},
         {"ButtonClose", {388, 0, 17, 15}, "X"},
@@ -65,13 +64,13 @@ TEST_F(AlphaTest, ControlsSitWhereTheDesignPutsThem)
         {"PanelExit", {288, 600, 105, 41}, nullptr},
         {"ButtonExit", {8, 7, 89, 27}, "Exit"},
     };
-    for (const auto &c : controls) {
+    for (const auto& c : controls) {
         SCOPED_TRACE(c.name);
-        QWidget *widget = find<QWidget>(c.name);
+        QWidget* widget = find<QWidget>(c.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), c.geometry);
         if (c.text) {
-            EXPECT_EQ(qobject_cast<QAbstractButton *>(widget)->text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(qobject_cast<QAbstractButton*>(widget)->text(), QString::fromUtf8(c.text));
         }
     }
     EXPECT_EQ(find<QWidget>("ButtonCopyTo")->toolTip(), "Copies the resulting value");
@@ -82,8 +81,8 @@ TEST_F(AlphaTest, ControlsSitWhereTheDesignPutsThem)
 TEST_F(AlphaTest, CategorySwitchRefillsCountsAndRestyles)
 {
     click("RadioButtonWeights");
-    const QListWidget *from = find<QListWidget>("ListBoxFrom");
-    const QListWidget *to = find<QListWidget>("ListBoxTo");
+    const QListWidget* from = find<QListWidget>("ListBoxFrom");
+    const QListWidget* to = find<QListWidget>("ListBoxTo");
     ASSERT_EQ(from->count(), 47);
     ASSERT_EQ(to->count(), 47);
     EXPECT_EQ(from->item(0)->text(), "Byzantine: Grammata");
@@ -93,14 +92,14 @@ TEST_F(AlphaTest, CategorySwitchRefillsCountsAndRestyles)
     EXPECT_EQ(alpha->usage().CurrentCategory, mcWeights);
     EXPECT_EQ(alpha->usage().Count(mcWeights), 1);
 
-    const QRadioButton *weights = find<QRadioButton>("RadioButtonWeights");
+    const QRadioButton* weights = find<QRadioButton>("RadioButtonWeights");
     EXPECT_TRUE(weights->font().bold());
-    EXPECT_EQ(weights->palette().color(QPalette::Window), ToQColor(clMenuHighlight));
+    EXPECT_EQ(weights->palette().color(weights->backgroundRole()), ToQColor(clMenuHighlight));
     EXPECT_EQ(weights->palette().color(QPalette::WindowText), ToQColor(clMenu));
-    for (const char *other : {"RadioButtonAreas", "RadioButtonDry", "RadioButtonTime"}) {
-        const QRadioButton *button = find<QRadioButton>(other);
+    for (const char* other : {"RadioButtonAreas", "RadioButtonDry", "RadioButtonTime"}) {
+        const QRadioButton* button = find<QRadioButton>(other);
         EXPECT_FALSE(button->font().bold()) << other;
-        EXPECT_EQ(button->palette().color(QPalette::Window), ToQColor(clBtnFace)) << other;
+        EXPECT_EQ(button->palette().color(button->backgroundRole()), ToQColor(clBtnFace)) << other;
         EXPECT_EQ(button->palette().color(QPalette::WindowText), ToQColor(clWindowText)) << other;
     }
 }
@@ -142,10 +141,10 @@ TEST_F(AlphaTest, CycleConvertsOnEveryTickAndRefillsAnEmptyInput)
 {
     showActusInMeters();
     EXPECT_EQ(result(), "35.52");
-    for (const char *name : kResultButtons)
+    for (const char* name : kResultButtons)
         EXPECT_TRUE(find<QAbstractButton>(name)->isEnabled()) << name;
 
-    QLineEdit *edit = find<QLineEdit>("EditFrom");
+    QLineEdit* edit = find<QLineEdit>("EditFrom");
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_End);
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -188,8 +187,8 @@ TEST_F(AlphaTest, FailedTickSkipsRefillAndClipboardWatch)
 
 TEST_F(AlphaTest, ActivityBarsBounceBetweenTheEnds)
 {
-    const auto *first = find<ActivityBar>("XProgress1");
-    const auto *second = find<ActivityBar>("XProgress2");
+    const auto* first = find<ActivityBar>("XProgress1");
+    const auto* second = find<ActivityBar>("XProgress2");
     ASSERT_EQ(first->position(), 50);
     tick(50);
     EXPECT_EQ(first->position(), 100);
@@ -206,7 +205,7 @@ TEST_F(AlphaTest, TypedCharactersPassTheFilter)
 {
     const struct
     {
-        const char *name;
+        const char* name;
         QChar separator;
         QString start;
         int caret;
@@ -223,9 +222,9 @@ TEST_F(AlphaTest, TypedCharactersPassTheFilter)
         {"letter, blank and plus refused", u'.', "12", 2, "a +", "12"},
         {"digits", u'.', "", 0, "907", "907"},
     };
-    QLineEdit *edit = find<QLineEdit>("EditFrom");
+    QLineEdit* edit = find<QLineEdit>("EditFrom");
     edit->setFocus();
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         alpha->setDecimalSeparator(c.separator);
         edit->setText(c.start);
@@ -245,14 +244,14 @@ TEST_F(AlphaTest, NumericClipboardIsOfferedForPasting)
     alpha->setDecimalSeparator(u',');
     fake.clipboard.content = QStringLiteral("3.5");
     tick();
-    auto *offer = find<QLineEdit>("EditMemoryPaste");
+    auto* offer = find<QLineEdit>("EditMemoryPaste");
     EXPECT_TRUE(offer->isVisible());
     EXPECT_TRUE(find<QWidget>("ButtonMemoryPaste")->isVisible());
     EXPECT_EQ(offer->text(), "3,5");
     click("ButtonMemoryPaste");
     EXPECT_EQ(input(), "3,5");
 
-    for (const QString &text : {QStringLiteral("1,234.5"), QStringLiteral("seven"), QString()}) {
+    for (const QString& text : {QStringLiteral("1,234.5"), QStringLiteral("seven"), QString()}) {
         fake.clipboard.content = text;
         tick();
         EXPECT_FALSE(offer->isVisible()) << text.toStdString();
@@ -296,12 +295,12 @@ TEST_F(AlphaTest, ViceVersaCarriesAMissingSelectionAcross)
     select("ListBoxFrom", QStringLiteral("Egypt: Remen"));
     select("ListBoxTo", QStringLiteral("Greece: Plethron (Square: 100x100 pous / 1x1 plethron)"));
     tick(); // a result enables the button
-    alpha->findChild<QAbstractButton *>(QStringLiteral("ButtonViceVersoTo"))->click();
+    alpha->findChild<QAbstractButton*>(QStringLiteral("ButtonViceVersoTo"))->click();
     EXPECT_EQ(selectedRow("ListBoxFrom"), 7);
     EXPECT_EQ(selectedRow("ListBoxTo"), 3);
 
     find<QListWidget>("ListBoxTo")->clearSelection();
-    alpha->findChild<QAbstractButton *>(QStringLiteral("ButtonViceVersoTo"))->click();
+    alpha->findChild<QAbstractButton*>(QStringLiteral("ButtonViceVersoTo"))->click();
     EXPECT_EQ(selectedRow("ListBoxFrom"), -1);
     EXPECT_EQ(selectedRow("ListBoxTo"), 7);
 }
@@ -309,7 +308,7 @@ TEST_F(AlphaTest, ViceVersaCarriesAMissingSelectionAcross)
 TEST_F(AlphaTest, ExactnessShowsInTheLabelAtOnceAndInTheResultNextTick)
 {
     showActusInMeters();
-    auto *bar = find<QScrollBar>("ScrollBarExactness");
+    auto* bar = find<QScrollBar>("ScrollBarExactness");
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Right);
     EXPECT_EQ(find<QLabel>("LabelExactnessDecimals")->text(), "up to 3 decimals");
@@ -351,7 +350,7 @@ TEST_F(AlphaTest, ResetToMakesTwoDraws)
 TEST_F(AlphaTest, ListsSelectByTypedPrefix)
 {
     click("RadioButtonDistances");
-    QListWidget *list = find<QListWidget>("ListBoxFrom");
+    QListWidget* list = find<QListWidget>("ListBoxFrom");
     list->setFocus();
     QTest::keyClicks(list, "Ro");
     ASSERT_EQ(selectedRow("ListBoxFrom"), 33);
@@ -360,10 +359,9 @@ TEST_F(AlphaTest, ListsSelectByTypedPrefix)
 
 TEST_F(AlphaTest, TabWalksThroughInputButtonsExactnessAndLists)
 {
-    QWidget *edit = find<QWidget>("EditFrom");
+    QWidget* edit = find<QWidget>("EditFrom");
     EXPECT_EQ(edit->nextInFocusChain(), find<QWidget>("ButtonResetFrom"));
     EXPECT_EQ(find<QWidget>("ButtonViceVersoTo")->nextInFocusChain(),
               find<QWidget>("ScrollBarExactness"));
-    EXPECT_EQ(find<QWidget>("ScrollBarExactness")->nextInFocusChain(),
-              find<QWidget>("ListBoxTo"));
+    EXPECT_EQ(find<QWidget>("ScrollBarExactness")->nextInFocusChain(), find<QWidget>("ListBoxTo"));
 }

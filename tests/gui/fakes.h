@@ -5,13 +5,12 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 #include <ostream>
 
 // Readable failure messages for Qt strings.
-inline void PrintTo(const QString &text, std::ostream *out)
+inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
 }
@@ -37,7 +36,7 @@ struct FakeClipboard : Clipboard
 {
     QString content;
     QString text() override { return content; }
-    void setText(const QString &text) override { content = text; }
+    void setText(const QString& text) override { content = text; }
 };
 
 // Records each modal showing by the window's object name and returns at once,
@@ -46,20 +45,20 @@ struct FakePresenter : ModalPresenter
 {
     QStringList shown;
     QStringList errors;
-    std::function<void(QDialog &)> onShow;
-    void showModal(QDialog &dialog) override
+    std::function<void(QDialog&)> onShow;
+    void showModal(QDialog& dialog) override
     {
         shown << dialog.objectName();
         if (onShow)
             onShow(dialog);
     }
-    void showError(QWidget *, const QString &text) override { errors << text; }
+    void showError(QWidget*, const QString& text) override { errors << text; }
 };
 
 struct FakeLinks : LinkOpener
 {
     QList<QUrl> opened;
-    void open(const QUrl &url) override { opened << url; }
+    void open(const QUrl& url) override { opened << url; }
 };
 
 struct FakeEnvironment

@@ -12,7 +12,7 @@ TEST(InputFilter, AcceptsOnlyNumberCharacters)
 {
     const struct
     {
-        const char *name;
+        const char* name;
         QChar typed;
         QString text;
         int caret;
@@ -34,7 +34,7 @@ TEST(InputFilter, AcceptsOnlyNumberCharacters)
         {"paste shortcut", QChar(22), "12", 2, u'.', false},
         {"arabic-indic digit", QChar(0x0663), "12", 2, u'.', false},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AcceptsTypedCharacter(c.typed, c.text, c.caret, c.separator), c.accepted);
     }
@@ -44,7 +44,7 @@ TEST(ClipboardOffer, ReadsNumbersInTheLocaleNotation)
 {
     const struct
     {
-        const char *name;
+        const char* name;
         QString clipboard;
         QChar separator;
         std::optional<QString> offer;
@@ -58,7 +58,7 @@ TEST(ClipboardOffer, ReadsNumbersInTheLocaleNotation)
         {"empty", "", u'.', std::nullopt},
         {"blanks around", " 7 ", u'.', " 7 "},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClipboardOffer(c.clipboard, c.separator), c.offer);
     }
@@ -69,7 +69,7 @@ TEST(SupportTrigger, ShowsAtTheFirstChangeAndOnAHitWhileHidden)
 {
     const struct
     {
-        const char *name;
+        const char* name;
         std::vector<int> draws;
         bool visible;
         std::vector<int> showsAfterEachChange;
@@ -80,12 +80,13 @@ TEST(SupportTrigger, ShowsAtTheFirstChangeAndOnAHitWhileHidden)
         {"hit while visible", {5, 10}, true, {1, 1}},
         {"boundaries are no hit", {5, 0, 1000, 9, 11}, false, {1, 1, 1, 1, 1}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeRandom random;
         random.draws.assign(c.draws.begin(), c.draws.end());
         int shows = 0;
-        SupportTrigger trigger(random, [&] { return c.visible; }, [&] { ++shows; });
+        SupportTrigger trigger(
+            random, [&] { return c.visible; }, [&] { ++shows; });
         for (std::size_t i = 0; i < c.showsAfterEachChange.size(); ++i) {
             trigger.resultChanged();
             EXPECT_EQ(shows, c.showsAfterEachChange[i]) << "change " << i + 1;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 using namespace mensor;
@@ -34,8 +33,8 @@ TEST(Startup, CreatesFourWindowsInTheThemeColour)
     EXPECT_EQ(mensor.delta.windowTitle(), "Note");
     EXPECT_EQ(mensor.beta.size(), QSize(452, 352));
     EXPECT_EQ(mensor.delta.size(), QSize(217, 118));
-    for (QWidget *side : std::initializer_list<QWidget *>{&mensor.beta, &mensor.delta,
-                                                          &mensor.epsilon}) {
+    for (QWidget* side :
+         std::initializer_list<QWidget*>{&mensor.beta, &mensor.delta, &mensor.epsilon}) {
         EXPECT_FALSE(side->isVisible());
         EXPECT_EQ(side->palette().color(QPalette::Window), QColor(0x4F, 0x4F, 0x00));
     }
@@ -49,14 +48,16 @@ TEST(Startup, NoteShowsOnlyForTheHiddenCategory)
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     bool alphaVisibleDuringNote = true;
-    fake.modal.onShow = [&](QDialog &) { alphaVisibleDuringNote = mensor.alpha.isVisible(); };
+    fake.modal.onShow = [&](QDialog&) {
+        alphaVisibleDuringNote = mensor.alpha.isVisible();
+    };
     RunNoteTrigger(mcTime, mensor.alpha, mensor.delta);
     EXPECT_EQ(fake.modal.shown, QStringList{"TDelta"});
     EXPECT_FALSE(alphaVisibleDuringNote) << "the note comes before the converter window";
     for (TMeasureCategory other : {mcNone, mcAreas, mcTemperature})
         RunNoteTrigger(other, mensor.alpha, mensor.delta);
     EXPECT_EQ(fake.modal.shown.size(), 1);
-    EXPECT_EQ(mensor.delta.findChild<QLabel *>(QStringLiteral("LabelNote"))->text().size(), 211);
+    EXPECT_EQ(mensor.delta.findChild<QLabel*>(QStringLiteral("LabelNote"))->text().size(), 211);
 }
 
 TEST(Startup, SideWindowsCloseOnTheirOwnAndOpenTheDonationPage)
@@ -65,12 +66,12 @@ TEST(Startup, SideWindowsCloseOnTheirOwnAndOpenTheDonationPage)
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
     mensor.beta.show();
-    QTest::mouseClick(mensor.beta.findChild<QAbstractButton *>(QStringLiteral("ButtonClose")),
+    QTest::mouseClick(mensor.beta.findChild<QAbstractButton*>(QStringLiteral("ButtonClose")),
                       Qt::LeftButton);
     EXPECT_FALSE(mensor.beta.isVisible());
     EXPECT_TRUE(mensor.alpha.isVisible());
 
-    auto *donate = mensor.beta.findChild<QLabel *>(QStringLiteral("Label_URL_PayPal"));
+    auto* donate = mensor.beta.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
     EXPECT_EQ(donate->text(), "Donate here. Thank you.");
     EXPECT_EQ(donate->toolTip(), "Verified PayPal Account: maker@example.org (Example Maker)");
     QTest::mouseClick(donate, Qt::LeftButton);
@@ -78,7 +79,7 @@ TEST(Startup, SideWindowsCloseOnTheirOwnAndOpenTheDonationPage)
     EXPECT_EQ(fake.links.opened.front(), QUrl(QStringLiteral("https://www.example.org/donate")));
 
     mensor.delta.show();
-    auto *close = mensor.delta.findChild<QPushButton *>(QStringLiteral("ButtonClose"));
+    auto* close = mensor.delta.findChild<QPushButton*>(QStringLiteral("ButtonClose"));
     EXPECT_TRUE(close->isDefault());
     QTest::keyClick(&mensor.delta, Qt::Key_Return);
     EXPECT_FALSE(mensor.delta.isVisible());
@@ -86,12 +87,12 @@ TEST(Startup, SideWindowsCloseOnTheirOwnAndOpenTheDonationPage)
 
 TEST(Startup, ExitAndCloseButtonsCloseTheConverter)
 {
-    for (const char *button : {"ButtonExit", "ButtonClose"}) {
+    for (const char* button : {"ButtonExit", "ButtonClose"}) {
         SCOPED_TRACE(button);
         FakeEnvironment fake;
         Mensor mensor(fake.environment(), SampleInstallation());
         mensor.start();
-        QTest::mouseClick(mensor.alpha.findChild<QAbstractButton *>(QLatin1String(button)),
+        QTest::mouseClick(mensor.alpha.findChild<QAbstractButton*>(QLatin1String(button)),
                           Qt::LeftButton);
         EXPECT_FALSE(mensor.alpha.isVisible());
     }

@@ -1,0 +1,51 @@
+// One tick of the converter's 100 ms cycle with both lists selected: the
+// activity bars, the conversion, the result field and the clipboard watch.
+#include "converter/alpha_window.h"
+#include "fakes.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void SelectText(QListWidget *list, const QString &text)
+{
+    list->setCurrentItem(list->findItems(text, Qt::MatchExactly).front());
+}
+
+void Tick(benchmark::State &state)
+{
+    mensor::testing_support::FakeEnvironment fake;
+    fake.random.fallback = 500;
+    fake.clipboard.content = QStringLiteral("12.5");
+    mensor::TAlpha alpha(fake.environment());
+    alpha.findChild<QTimer *>(QStringLiteral("TimerProgress"))->stop();
+    alpha.findChild<QScrollBar *>(QStringLiteral("ScrollBarExactness"))->setValue(10);
+    alpha.findChild<QRadioButton *>(QStringLiteral("RadioButtonFinancial"))->setChecked(true);
+    SelectText(alpha.findChild<QListWidget *>(QStringLiteral("ListBoxFrom")),
+               QStringLiteral("Rome: Quinarius Aureus (Caracalla)"));
+    SelectText(alpha.findChild<QListWidget *>(QStringLiteral("ListBoxTo")),
+               QStringLiteral("Today: US Dollar (\u00D8 AD 2010)"));
+    alpha.TimerProgressTimer();
+    for (auto _ : state)
+        alpha.TimerProgressTimer();
+}
+BENCHMARK(Tick);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
