@@ -8,28 +8,27 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
-
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void SelectText(QListWidget *list, const QString &text)
+void SelectText(QListWidget* list, const QString& text)
 {
     list->setCurrentItem(list->findItems(text, Qt::MatchExactly).front());
 }
 
-void Tick(benchmark::State &state)
+void Tick(benchmark::State& state)
 {
     mensor::testing_support::FakeEnvironment fake;
     fake.random.fallback = 500;
     fake.clipboard.content = QStringLiteral("12.5");
     mensor::TAlpha alpha(fake.environment());
-    alpha.findChild<QTimer *>(QStringLiteral("TimerProgress"))->stop();
-    alpha.findChild<QScrollBar *>(QStringLiteral("ScrollBarExactness"))->setValue(10);
-    alpha.findChild<QRadioButton *>(QStringLiteral("RadioButtonFinancial"))->setChecked(true);
-    SelectText(alpha.findChild<QListWidget *>(QStringLiteral("ListBoxFrom")),
+    alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
+    alpha.findChild<QScrollBar*>(QStringLiteral("ScrollBarExactness"))->setValue(10);
+    alpha.findChild<QRadioButton*>(QStringLiteral("RadioButtonFinancial"))->setChecked(true);
+    SelectText(alpha.findChild<QListWidget*>(QStringLiteral("ListBoxFrom")),
                QStringLiteral("Rome: Quinarius Aureus (Caracalla)"));
-    SelectText(alpha.findChild<QListWidget *>(QStringLiteral("ListBoxTo")),
+    SelectText(alpha.findChild<QListWidget*>(QStringLiteral("ListBoxTo")),
                QStringLiteral("Today: US Dollar (\u00D8 AD 2010)"));
     alpha.TimerProgressTimer();
     for (auto _ : state)
@@ -39,7 +38,7 @@ BENCHMARK(Tick);
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QWidget window;

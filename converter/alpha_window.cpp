@@ -11,7 +11,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace mensor {
 
@@ -234,7 +236,19 @@ void TAlpha::colorSideWindow(QWidget& window) const
 void TAlpha::presentSideWindow(QDialog& window)
 {
     colorSideWindow(window);
-    window.move(frameGeometry().center() - window.rect().center());
+    // Centred over the converter, but never pushed off the screen's edge.
+    QRect placed = window.rect();
+    placed.moveCenter(frameGeometry().center());
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        placed.moveLeft(
+            std::clamp(placed.left(), available.left(),
+                       std::max(available.left(), available.right() - placed.width() + 1)));
+        placed.moveTop(
+            std::clamp(placed.top(), available.top(),
+                       std::max(available.top(), available.bottom() - placed.height() + 1)));
+    }
+    window.move(placed.topLeft());
     m_env.modal->showModal(window);
 }
 

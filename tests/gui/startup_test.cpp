@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace mensor;
@@ -96,4 +98,30 @@ TEST(Startup, ExitAndCloseButtonsCloseTheConverter)
                           Qt::LeftButton);
         EXPECT_FALSE(mensor.alpha.isVisible());
     }
+}
+
+TEST(Startup, SideWindowsAreCentredOverTheConverterWithinTheScreen)
+{
+    FakeEnvironment fake;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    mensor.start();
+    const QRect screen = mensor.alpha.screen()->availableGeometry();
+    mensor.alpha.move(screen.center() - mensor.alpha.rect().center());
+    mensor.alpha.presentSideWindow(mensor.delta);
+    EXPECT_EQ(mensor.delta.geometry().center(), mensor.alpha.geometry().center());
+
+    mensor.alpha.move(screen.topLeft());
+    mensor.alpha.presentSideWindow(mensor.beta); // wider than the converter
+    EXPECT_TRUE(screen.contains(mensor.beta.geometry())) << "not pushed off the left edge";
+}
+
+TEST(Startup, MinimisingKeepsTheCycleRunning)
+{
+    FakeEnvironment fake;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    mensor.start();
+    QTest::mouseClick(mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonMinimize")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(mensor.alpha.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(mensor.alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->isActive());
 }
