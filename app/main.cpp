@@ -1,4 +1,5 @@
 #include "app/mensor_app.h"
+#include "app/termination.h"
 #include "converter/desktop_environment.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     mensor::DesktopEnvironment desktop;
     mensor::Mensor mensor(desktop.environment(),
                           mensor::LoadInstallation(mensor::FindInstallationFile()));
+    mensor::CloseOnTermination(mensor.alpha);
     mensor.start();
     // Start-up benchmarks end the program as soon as the window is up.
     if (qEnvironmentVariableIsSet("MENSOR_QUIT_WHEN_SHOWN"))

@@ -19,7 +19,7 @@ Mensor::Mensor(Environment environment, const Installation& installation)
 {
     alpha.setSupportWindow(&beta);
     for (QWidget* side : std::initializer_list<QWidget*>{&beta, &delta, &epsilon})
-        alpha.colorSideWindow(*side);
+        alpha.addSideWindow(side);
 }
 
 void Mensor::start()

@@ -2,6 +2,7 @@
 
 #include "conversion/calculate.h"
 #include "cycle_logic.h"
+#include "settings_io.h"
 #include "ui_alpha.h"
 #include "window_drag.h"
 
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
@@ -178,8 +180,21 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     m_ui->LabelCycleMessage->setPalette(messagePalette);
     for (FlatColorButton* button : m_resultButtons)
         button->setDisabledColors(ToQColor(clBtnFace), ToQColor(clBtnHighlight));
+    connect(m_ui->ButtonColor1, &QAbstractButton::clicked, this, &TAlpha::ButtonColor1Click);
+    connect(m_ui->ButtonColor2, &QAbstractButton::clicked, this, &TAlpha::ButtonColor2Click);
+    connect(m_ui->ButtonRestoreColor, &QAbstractButton::clicked, this,
+            &TAlpha::ButtonRestoreColorClick);
+    SetColors(m_ui->PanelColors, Qt::black, Qt::white);
+    m_ui->ButtonRestoreColor->setFaceColor(ToQColor(clBtnShadow));
+    m_ui->ButtonRestoreColor->setSecondColor(ToQColor(clBtnHighlight));
+    m_ui->GradientTitle->setColorBegin(ToQColor(clActiveCaption));
+    // The design's look is the default theme; the settings may change it.
+    ApplyThemeBackground();
+    ApplyThemeGlow();
+
+    // Creation, in the window's order: settings first, then the start state.
+    LoadSettings();
     setResultButtonsEnabled(false);
-    applyTheme();
 
     m_dragger = new WindowDragger(this);
     for (QWidget* area : std::initializer_list<QWidget*>{
@@ -196,33 +211,172 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     m_timerProgress->start();
 }
 
-TAlpha::~TAlpha() = default;
+TAlpha::~TAlpha()
+{
+    SaveSettings();
+}
 
-void TAlpha::applyTheme()
+void TAlpha::ApplyThemeBackground()
 {
     const QColor background = ToQColor(m_theme.background);
-    const QColor glow = ToQColor(m_theme.glow);
     const QColor shade = ToQColor(m_theme.shade());
+    for (GlowLabel* label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3})
+        label->setTextColor(shade);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
     setAutoFillBackground(true);
-    for (GlowLabel* label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3}) {
-        label->setTextColor(shade);
-        label->setGlowColor(glow);
-    }
-    m_ui->GradientTitle->setColorBegin(ToQColor(clActiveCaption));
+    for (QWidget* side : std::as_const(m_sideWindows))
+        colorSideWindow(*side);
     m_ui->GradientTitle->setColorEnd(shade);
     for (ActivityBar* bar : {m_ui->XProgress1, m_ui->XProgress2}) {
         bar->setBackgroundColor(shade);
         bar->setGradientColor(background);
-        bar->setBarColor(glow);
     }
+    m_ui->ButtonColor1->setFaceColor(background);
+    m_ui->ButtonColor1->setSecondColor(background);
     // Until the glass layer arrives, the exit panel shows its tint over the body.
     SetColors(m_ui->PanelExit, ToQColor(Colorize(m_theme.exitColor(), m_theme.background, 40)),
               Qt::white);
     m_ui->ButtonExit->setColor(ToQColor(m_theme.exitColor()));
     m_ui->ButtonExit->setFrameColor(ToQColor(m_theme.exitFrame()));
+}
+
+void TAlpha::ApplyThemeGlow()
+{
+    const QColor glow = ToQColor(m_theme.glow);
+    for (GlowLabel* label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3})
+        label->setGlowColor(glow);
+    for (ActivityBar* bar : {m_ui->XProgress1, m_ui->XProgress2})
+        bar->setBarColor(glow);
+    m_ui->ButtonColor2->setFaceColor(glow);
+    m_ui->ButtonColor2->setSecondColor(glow);
+}
+
+void TAlpha::RestoreTheme(const QString& backgroundText, const QString& glowText)
+{
+    m_theme.background = SettingsTextToColor(backgroundText, DefaultThemeBackground);
+    m_dialogColor = m_theme.background;
+    ApplyThemeBackground();
+    m_theme.glow = SettingsTextToColor(glowText, DefaultThemeGlow);
+    m_dialogColor = m_theme.glow;
+    ApplyThemeGlow();
+    m_dialogColor = m_theme.glow;
+}
+
+void TAlpha::ButtonColor1Click()
+{
+    if (const auto chosen = m_env.colors->pick(ToQColor(m_dialogColor), this)) {
+        m_dialogColor = FromQColor(*chosen);
+        m_theme.background = m_dialogColor;
+    }
+    ApplyThemeBackground();
+}
+
+void TAlpha::ButtonColor2Click()
+{
+    if (const auto chosen = m_env.colors->pick(ToQColor(m_dialogColor), this)) {
+        m_dialogColor = FromQColor(*chosen);
+        m_theme.glow = m_dialogColor;
+    }
+    ApplyThemeGlow();
+}
+
+void TAlpha::ButtonRestoreColorClick()
+{
+    m_theme.background = DefaultThemeBackground;
+    ApplyThemeBackground();
+    m_theme.glow = DefaultThemeGlow;
+    ApplyThemeGlow();
+}
+
+void TAlpha::addSideWindow(QWidget* window)
+{
+    m_sideWindows.append(window);
+    colorSideWindow(*window);
+}
+
+void TAlpha::removeSideWindow(QWidget* window)
+{
+    m_sideWindows.removeAll(window);
+}
+
+QPoint TAlpha::centredPosition() const
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize screen = primary ? primary->geometry().size() : QSize();
+    return {screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2};
+}
+
+void TAlpha::LoadSettings()
+{
+    m_usage = {};
+    m_rememberedAddress = kDefaultAddress;
+    if (m_env.settingsFile.isEmpty())
+        return;
+
+    SettingsValues start;
+    start.left = centredPosition().x();
+    start.top = centredPosition().y();
+    SettingsValues newFile = start;
+    newFile.exactness = m_ui->ScrollBarExactness->value();
+    const SettingsLoad load = LoadSettingsFile(m_env.settingsFile, start, newFile);
+
+    // Counts and address read before a failing line stay, to be written back.
+    const SettingsValues& read = load.read.values;
+    m_usage.UsageCounts = read.usage;
+    m_rememberedAddress = read.address;
+    if (load.outcome != SettingsLoad::Read) {
+        if (!load.error.isEmpty())
+            m_env.modal->showError(this, load.error);
+        return;
+    }
+
+    m_ui->ScrollBarExactness->setValue(read.exactness); // clamps to 0..10
+    // A stored place that no screen shows any more (another monitor set-up, a
+    // damaged file) would leave the window out of reach: centre it instead.
+    QPoint place(read.left, read.top);
+    const QRect titleBar(place, QSize(width(), m_ui->PanelTitle->height()));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool reachable = std::any_of(screens.begin(), screens.end(), [&](QScreen* screen) {
+        const QRect shown = screen->availableGeometry().intersected(titleBar);
+        return shown.width() >= 40 && shown.height() >= 8;
+    });
+    move(reachable || screens.isEmpty() ? place : centredPosition());
+
+    m_restoredCategory =
+        IsCategory(read.category) ? static_cast<TMeasureCategory>(read.category) : mcNone;
+    if (read.category != 0) {
+        if (IsCategory(read.category))
+            m_categoryButtons[read.category - kFirstCategory]->setChecked(true);
+        if (const auto preferred = PreferredCategory(m_usage.UsageCounts))
+            m_categoryButtons[*preferred - kFirstCategory]->setChecked(true);
+        if (read.sourceIndex >= 0)
+            SelectRow(m_ui->ListBoxFrom, read.sourceIndex);
+        if (read.targetIndex >= 0)
+            SelectRow(m_ui->ListBoxTo, read.targetIndex);
+    }
+    RestoreTheme(read.backgroundText, read.glowText);
+}
+
+void TAlpha::SaveSettings()
+{
+    if (m_env.settingsFile.isEmpty())
+        return;
+    SettingsValues values;
+    values.left = x();
+    values.top = y();
+    values.category = values.categoryCopy = m_usage.CurrentCategory;
+    values.sourceIndex = SelectedRow(m_ui->ListBoxFrom);
+    values.targetIndex = SelectedRow(m_ui->ListBoxTo);
+    values.usage = m_usage.UsageCounts;
+    values.backgroundText = ColorToSettingsText(m_theme.background);
+    values.glowText = ColorToSettingsText(m_theme.glow);
+    values.address = m_rememberedAddress;
+    values.exactness = m_ui->ScrollBarExactness->value();
+    const QString error = SaveSettingsFile(m_env.settingsFile, values);
+    if (!error.isEmpty())
+        m_env.modal->showError(nullptr, error);
 }
 
 void TAlpha::colorSideWindow(QWidget& window) const

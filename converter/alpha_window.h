@@ -34,8 +34,10 @@ public:
 
     // The window shown by the support trigger; it lives as long as this one.
     void setSupportWindow(QDialog* support) { m_support = support; }
-    // Gives a side window the theme's background colour.
-    void colorSideWindow(QWidget& window) const;
+    // A side window takes the theme's background colour now and whenever it
+    // changes; it must outlive this window or be removed first.
+    void addSideWindow(QWidget* window);
+    void removeSideWindow(QWidget* window);
     // Colours a side window, centres it over this window and shows it modally.
     void presentSideWindow(QDialog& window);
 
@@ -43,6 +45,12 @@ public:
     void setDecimalSeparator(QChar separator) { m_separator = separator; }
 
     const Theme& theme() const { return m_theme; }
+    // Applies the two colour texts of the settings file, or the defaults.
+    void RestoreTheme(const QString& backgroundText, const QString& glowText);
+
+    // The e-mail address the suggestion window last sent with.
+    QString rememberedAddress() const { return m_rememberedAddress; }
+    void setRememberedAddress(const QString& address) { m_rememberedAddress = address; }
     const CategoryUsage& usage() const { return m_usage; }
     // The category the settings file restored at start-up; mcNone without one.
     TMeasureCategory restoredCategory() const { return m_restoredCategory; }
@@ -73,11 +81,20 @@ private:
     void ButtonExitClick();
     void ButtonMinimizeClick();
 
+    void LoadSettings();
+    void SaveSettings();
+    void ApplyThemeBackground();
+    void ApplyThemeGlow();
+    void ButtonColor1Click();
+    void ButtonColor2Click();
+    void ButtonRestoreColorClick();
+    void colorSideWindow(QWidget& window) const;
+    QPoint centredPosition() const;
+
     bool EditFromKeyPress(QChar typed);
     void setResultButtonsEnabled(bool enabled);
     void showCycleMessage(const QString& message);
     void updatePasteOffer();
-    void applyTheme();
     void showSupportWindow();
 
     std::unique_ptr<Ui::TAlpha> m_ui;
@@ -86,11 +103,14 @@ private:
     std::array<QRadioButton*, kCategoryCount> m_categoryButtons{};
     std::array<FlatColorButton*, 4> m_resultButtons{};
     QDialog* m_support = nullptr;
+    QList<QWidget*> m_sideWindows;
     WindowDragger* m_dragger = nullptr;
 
     CategoryUsage m_usage;
     TMeasureCategory m_restoredCategory = mcNone;
     Theme m_theme;
+    TColor m_dialogColor = clBlack; // the colour the colour dialog opens with
+    QString m_rememberedAddress;
     SupportTrigger m_supportTrigger;
     QChar m_separator;
     int m_progressStep = 1;

@@ -1,11 +1,17 @@
 #include "desktop_environment.h"
 
+#include "settings_file.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace mensor {
 
@@ -33,6 +39,18 @@ public:
     }
 };
 
+class DesktopColorPicker : public ColorPicker
+{
+public:
+    std::optional<QColor> pick(const QColor& initial, QWidget* parent) override
+    {
+        const QColor chosen = QColorDialog::getColor(initial, parent);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return chosen;
+    }
+};
+
 class DesktopLinks : public LinkOpener
 {
 public:
@@ -45,12 +63,23 @@ public:
 
 } // namespace
 
+QString DesktopSettingsFile()
+{
+    const auto writable = [](const QString& folder) {
+        return QFileInfo(folder).isWritable();
+    };
+    return SettingsFileLocation(QCoreApplication::applicationFilePath(), QDir::currentPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                                writable);
+}
+
 struct DesktopEnvironment::Parts
 {
     ClockSeededRandom random;
     CachedClipboard clipboard{QApplication::clipboard()};
     DialogPresenter modal;
     DesktopLinks links;
+    DesktopColorPicker colors;
 };
 
 DesktopEnvironment::DesktopEnvironment() : m_parts(std::make_unique<Parts>()) {}
@@ -59,7 +88,8 @@ DesktopEnvironment::~DesktopEnvironment() = default;
 
 Environment DesktopEnvironment::environment()
 {
-    return {&m_parts->random, &m_parts->clipboard, &m_parts->modal, &m_parts->links};
+    return {&m_parts->random, &m_parts->clipboard, &m_parts->modal,
+            &m_parts->links,  &m_parts->colors,    DesktopSettingsFile()};
 }
 
 CachedClipboard::CachedClipboard(QClipboard* clipboard) : m_clipboard(clipboard)

@@ -10,6 +10,10 @@ class QClipboard;
 
 namespace mensor {
 
+// Mensor2.ini for this program: beside it, in the working folder or in the
+// user's configuration folder, whichever the location rule picks.
+QString DesktopSettingsFile();
+
 // The real desktop behind the seams: clock-seeded random draws, the system
 // clipboard, modal dialogs and message boxes, the desktop's link handler.
 class DesktopEnvironment

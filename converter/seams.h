@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QUrl>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -38,6 +40,14 @@ public:
     virtual void showError(QWidget* parent, const QString& text) = 0;
 };
 
+class ColorPicker
+{
+public:
+    virtual ~ColorPicker() = default;
+    // The platform's colour dialog, opened with `initial`; empty when cancelled.
+    virtual std::optional<QColor> pick(const QColor& initial, QWidget* parent) = 0;
+};
+
 class LinkOpener
 {
 public:
@@ -51,6 +61,8 @@ struct Environment
     Clipboard* clipboard = nullptr;
     ModalPresenter* modal = nullptr;
     LinkOpener* links = nullptr;
+    ColorPicker* colors = nullptr;
+    QString settingsFile; // where the converter keeps its state between runs
 };
 
 } // namespace mensor

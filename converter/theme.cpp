@@ -1,5 +1,6 @@
 #include "theme.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mensor {
@@ -19,6 +20,41 @@ TColor Colorize(TColor color, TColor mix, int percent)
         result |= static_cast<TColor>(base + moved) << shift;
     }
     return result;
+}
+
+QString TColorToHex(TColor color)
+{
+    const auto hex = [](TColor byte) {
+        return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    };
+    return hex(color) + hex(color >> 8) + hex(color >> 16);
+}
+
+QString ColorToSettingsText(TColor color)
+{
+    const QString rgb = TColorToHex(color);
+    return QStringLiteral("$00") + rgb.mid(4, 2) + rgb.mid(2, 2) + rgb.mid(0, 2);
+}
+
+bool CharIsHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+bool IsHexColor(const QString& text)
+{
+    if (text.size() != 9 || text.front() != u'$')
+        return false;
+    return std::all_of(text.begin() + 1, text.end(), CharIsHexDigit);
+}
+
+TColor SettingsTextToColor(const QString& text, TColor fallback)
+{
+    if (!IsHexColor(text))
+        return fallback;
+    bool ok = false;
+    const uint value = text.mid(1).toUInt(&ok, 16);
+    return ok ? static_cast<TColor>(value) : fallback;
 }
 
 } // namespace mensor

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <ostream>
@@ -61,13 +62,37 @@ struct FakeLinks : LinkOpener
     void open(const QUrl& url) override { opened << url; }
 };
 
+// Answers the colour dialog with the queued choices (empty: cancelled) and
+// remembers the colour each opening started from.
+struct FakeColorPicker : ColorPicker
+{
+    std::deque<std::optional<QColor>> answers;
+    QList<QColor> openedWith;
+    std::optional<QColor> pick(const QColor& initial, QWidget*) override
+    {
+        openedWith << initial;
+        if (answers.empty())
+            return std::nullopt;
+        const std::optional<QColor> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// Fake seams and a throwaway folder for the settings file.
 struct FakeEnvironment
 {
     FakeRandom random;
     FakeClipboard clipboard;
     FakePresenter modal;
     FakeLinks links;
-    Environment environment() { return {&random, &clipboard, &modal, &links}; }
+    FakeColorPicker colors;
+    QTemporaryDir folder;
+    QString settingsFile = folder.filePath(QStringLiteral("Mensor2.ini"));
+    Environment environment()
+    {
+        return {&random, &clipboard, &modal, &links, &colors, settingsFile};
+    }
 };
 
 } // namespace mensor::testing_support

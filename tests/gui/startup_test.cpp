@@ -2,11 +2,15 @@
 #include "fakes.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace mensor;
@@ -124,4 +128,30 @@ TEST(Startup, MinimisingKeepsTheCycleRunning)
                       Qt::LeftButton);
     EXPECT_TRUE(mensor.alpha.windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(mensor.alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->isActive());
+}
+
+TEST(Startup, ProgramSavesItsSettingsWhenTerminated)
+{
+    // A copy named Mensor2 keeps its settings beside itself, in a throwaway folder.
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("Mensor2"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MENSOR_PROGRAM), program));
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QFile::remove(folder.filePath(QStringLiteral("Mensor2.ini")));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.start(program, {});
+        ASSERT_TRUE(process.waitForStarted());
+        QTest::qWait(800);
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        QFile saved(folder.filePath(QStringLiteral("Mensor2.ini")));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().count("\r\n"), 18);
+    }
 }

@@ -1,0 +1,197 @@
+#include "settings_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace mensor {
+
+namespace {
+
+constexpr int kLongestNumber = 32;
+
+// Walks the bytes as the program's text-file reader does.
+class Reader
+{
+public:
+    explicit Reader(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    // A whole number; empty when the characters are not a valid 32-bit integer.
+    std::optional<std::int32_t> number()
+    {
+        while (m_at < m_bytes.size() && static_cast<unsigned char>(m_bytes[m_at]) <= 32)
+            ++m_at;
+        if (m_at >= m_bytes.size())
+            return 0;
+        const qsizetype start = m_at;
+        while (m_at < m_bytes.size() && m_at - start < kLongestNumber &&
+               static_cast<unsigned char>(m_bytes[m_at]) > 32)
+            ++m_at;
+        const std::optional<std::int32_t> value = ToInteger(m_bytes.sliced(start, m_at - start));
+        skipLine();
+        return value;
+    }
+
+    // The rest of the current line, without its line end.
+    QByteArray text()
+    {
+        const qsizetype start = m_at;
+        qsizetype end = start;
+        while (end < m_bytes.size() && m_bytes[end] != '\n')
+            ++end;
+        qsizetype contentEnd = end;
+        if (contentEnd > start && m_bytes[contentEnd - 1] == '\r')
+            --contentEnd;
+        m_at = end < m_bytes.size() ? end + 1 : end;
+        return m_bytes.sliced(start, std::min<qsizetype>(contentEnd - start, kLongestSettingsText))
+            .toByteArray();
+    }
+
+private:
+    void skipLine()
+    {
+        while (m_at < m_bytes.size() && m_bytes[m_at] != '\n')
+            ++m_at;
+        if (m_at < m_bytes.size())
+            ++m_at;
+    }
+
+    static int DigitValue(char c, int base)
+    {
+        int value = -1;
+        if (c >= '0' && c <= '9')
+            value = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            value = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            value = c - 'A' + 10;
+        return value < base ? value : -1;
+    }
+
+    // Decimal with an optional sign, or "$" and up to 32 bits of hexadecimal
+    // (taken as the bit pattern, so $FFFFFFFF is -1).
+    static std::optional<std::int32_t> ToInteger(QByteArrayView token)
+    {
+        bool negative = false;
+        if (!token.isEmpty() && (token[0] == '-' || token[0] == '+')) {
+            negative = token[0] == '-';
+            token = token.sliced(1);
+        }
+        const bool hex = !token.isEmpty() && token[0] == '$';
+        if (hex)
+            token = token.sliced(1);
+        if (token.isEmpty())
+            return std::nullopt;
+        const int base = hex ? 16 : 10;
+        const std::uint64_t limit =
+            hex ? 0xFFFFFFFFull
+                : static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) + negative;
+        std::uint64_t value = 0;
+        for (char c : token) {
+            const int digit = DigitValue(c, base);
+            if (digit < 0)
+                return std::nullopt;
+            value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+            if (value > limit)
+                return std::nullopt;
+        }
+        std::uint32_t bits = static_cast<std::uint32_t>(value);
+        if (negative)
+            bits = 0u - bits;
+        return static_cast<std::int32_t>(bits);
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+};
+
+} // namespace
+
+SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues &start)
+{
+    SettingsRead read{start, true, {}};
+    SettingsValues &v = read.values;
+    Reader reader(bytes);
+    const auto number = [&](auto &target) {
+        if (!read.ok)
+            return;
+        const std::optional<std::int32_t> value = reader.number();
+        if (!value) {
+            read.ok = false;
+            read.error = kInvalidNumericInput;
+            return;
+        }
+        target = *value;
+    };
+    const auto text = [&](QString &target) {
+        if (read.ok)
+            target = QString::fromLocal8Bit(reader.text());
+    };
+
+    number(v.left);
+    number(v.top);
+    number(v.category);
+    number(v.categoryCopy);
+    number(v.sourceIndex);
+    number(v.targetIndex);
+    for (std::int32_t &count : v.usage)
+        number(count);
+    text(v.backgroundText);
+    text(v.glowText);
+    text(v.address);
+    number(v.exactness);
+    return read;
+}
+
+QByteArray FormatSettings(const SettingsValues &v)
+{
+    QByteArray out;
+    const auto line = [&out](const QByteArray &content) { out += content + "\r\n"; };
+    const auto number = [&line](qint64 value) { line(QByteArray::number(value)); };
+    number(v.left);
+    number(v.top);
+    number(v.category);
+    number(v.categoryCopy);
+    number(v.sourceIndex);
+    number(v.targetIndex);
+    for (std::int32_t count : v.usage)
+        number(count);
+    line(v.backgroundText.toLocal8Bit());
+    line(v.glowText.toLocal8Bit());
+    line(v.address.toLocal8Bit());
+    number(v.exactness);
+    return out;
+}
+
+std::optional<TMeasureCategory> PreferredCategory(
+    const std::array<std::int32_t, kCategoryCount> &usage)
+{
+    qint64 sum = 0;
+    for (std::int32_t count : usage)
+        sum += count;
+    const qint64 quotient = sum / 7; // seven, although there are eight counts
+    for (TMeasureCategory category : kAllCategories) {
+        if (quotient < qint64{usage[category - kFirstCategory]} - 25)
+            return category;
+    }
+    return std::nullopt;
+}
+
+QString SettingsFileLocation(const QString &programFile, const QString &workingFolder,
+                             const QString &userConfigFolder,
+                             const std::function<bool(const QString &folder)> &writable)
+{
+#ifdef Q_OS_WIN
+    const QString programName = QStringLiteral("Mensor2.exe");
+#else
+    const QString programName = QStringLiteral("Mensor2");
+#endif
+    const QFileInfo program(programFile);
+    const QString folder = program.fileName() == programName ? program.absolutePath()
+                                                             : workingFolder;
+    const QString chosen = writable(folder) ? folder : userConfigFolder;
+    return QDir(chosen).filePath(QStringLiteral("Mensor2.ini"));
+}
+
+} // namespace mensor

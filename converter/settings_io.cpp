@@ -1,0 +1,74 @@
+#include "settings_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace mensor {
+
+namespace {
+
+QString IoError(const QString &path, const QString &platformText)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + platformText;
+}
+
+} // namespace
+
+SettingsLoad LoadSettingsFile(const QString &path, const SettingsValues &start,
+                              const SettingsValues &newFile)
+{
+    SettingsLoad load;
+    load.read.values = start;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        load.error = SaveSettingsFile(path, newFile);
+        load.outcome = load.error.isEmpty() ? SettingsLoad::Created : SettingsLoad::Failed;
+        return load;
+    }
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        load.error = IoError(path, info.isDir() ? QStringLiteral("Is a directory, not a file")
+                                                : file.errorString());
+        return load;
+    }
+    // Mapped rather than read, so even a huge damaged file costs no memory.
+    const qint64 size = file.size();
+    QByteArray contents;
+    QByteArrayView bytes;
+    if (uchar *mapped = size > 0 ? file.map(0, size) : nullptr) {
+        bytes = QByteArrayView(reinterpret_cast<const char *>(mapped), size);
+    } else {
+        contents = file.readAll();
+        bytes = contents;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        load.error = IoError(path, file.errorString());
+        return load;
+    }
+    load.read = ParseSettings(bytes, start);
+    load.outcome = load.read.ok ? SettingsLoad::Read : SettingsLoad::Failed;
+    load.error = load.read.error;
+    return load;
+}
+
+QString SaveSettingsFile(const QString &path, const SettingsValues &values)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return IoError(path, file.errorString());
+    const QByteArray bytes = FormatSettings(values);
+    // The explicit flush catches a short write that commit() would not see;
+    // cancelling then leaves the old file untouched.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = IoError(path, file.errorString());
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return IoError(path, file.errorString());
+    return {};
+}
+
+} // namespace mensor
