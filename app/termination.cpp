@@ -30,7 +30,7 @@ void OnSignal(int)
 
 } // namespace
 
-void CloseOnTermination(QWidget &mainWindow)
+void CloseOnTermination(QWidget& mainWindow)
 {
     QPointer<QWidget> window(&mainWindow);
     const auto close = [window] {
@@ -40,12 +40,12 @@ void CloseOnTermination(QWidget &mainWindow)
 
     // A session that ends asks for data first; the close runs right after.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &mainWindow,
-                     [close](QSessionManager &) { QTimer::singleShot(0, close); });
+                     [close](QSessionManager&) { QTimer::singleShot(0, close); });
 
 #ifdef Q_OS_UNIX
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
         return;
-    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &mainWindow);
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &mainWindow);
     QObject::connect(notifier, &QSocketNotifier::activated, &mainWindow, [close] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(g_signalPipe[0], &byte, 1);

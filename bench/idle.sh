@@ -4,12 +4,9 @@
 set -euo pipefail
 bin=${1:-build/bin}
 seconds=${IDLE_SECONDS:-30}
-disp=:$((200 + RANDOM % 300))
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-DISPLAY=$disp QT_QPA_PLATFORM=xcb "$bin/Mensor2" >/dev/null 2>&1 &
+source "$(dirname "$0")/xvfb.sh"
+"$bin/Mensor2" >/dev/null 2>&1 &
 app=$!
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
 sleep 3
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }

@@ -4,12 +4,8 @@
 set -euo pipefail
 bin=${1:-build/bin}
 runs=${RUNS:-15}
-disp=:$((200 + RANDOM % 300))
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$disp QT_QPA_PLATFORM=xcb MENSOR_QUIT_WHEN_SHOWN=1
+source "$(dirname "$0")/xvfb.sh"
+export MENSOR_QUIT_WHEN_SHOWN=1
 
 elapsed_ms() {
     local start end

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <limits>
 
 namespace mensor {
@@ -25,8 +24,8 @@ public:
         if (m_at >= m_bytes.size())
             return 0;
         const qsizetype start = m_at;
-        while (m_at < m_bytes.size() && m_at - start < kLongestNumber &&
-               static_cast<unsigned char>(m_bytes[m_at]) > 32)
+        while (m_at < m_bytes.size() &&
+               m_at - start<kLongestNumber&& static_cast<unsigned char>(m_bytes[m_at])> 32)
             ++m_at;
         const std::optional<std::int32_t> value = ToInteger(m_bytes.sliced(start, m_at - start));
         skipLine();
@@ -106,14 +105,32 @@ private:
     qsizetype m_at = 0;
 };
 
+// The 18 lines in file order, so reading and writing cannot drift apart.
+template <class Values, class Number, class Text>
+void ForEachLine(Values& v, Number number, Text text)
+{
+    number(v.left);
+    number(v.top);
+    number(v.category);
+    number(v.categoryCopy);
+    number(v.sourceIndex);
+    number(v.targetIndex);
+    for (auto& count : v.usage)
+        number(count);
+    text(v.backgroundText);
+    text(v.glowText);
+    text(v.address);
+    number(v.exactness);
+}
+
 } // namespace
 
-SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues &start)
+SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues& start)
 {
     SettingsRead read{start, true, {}};
-    SettingsValues &v = read.values;
+    SettingsValues& v = read.values;
     Reader reader(bytes);
-    const auto number = [&](auto &target) {
+    const auto number = [&](auto& target) {
         if (!read.ok)
             return;
         const std::optional<std::int32_t> value = reader.number();
@@ -124,48 +141,26 @@ SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues &start)
         }
         target = *value;
     };
-    const auto text = [&](QString &target) {
+    const auto text = [&](QString& target) {
         if (read.ok)
             target = QString::fromLocal8Bit(reader.text());
     };
 
-    number(v.left);
-    number(v.top);
-    number(v.category);
-    number(v.categoryCopy);
-    number(v.sourceIndex);
-    number(v.targetIndex);
-    for (std::int32_t &count : v.usage)
-        number(count);
-    text(v.backgroundText);
-    text(v.glowText);
-    text(v.address);
-    number(v.exactness);
+    ForEachLine(v, number, text);
     return read;
 }
 
-QByteArray FormatSettings(const SettingsValues &v)
+QByteArray FormatSettings(const SettingsValues& v)
 {
     QByteArray out;
-    const auto line = [&out](const QByteArray &content) { out += content + "\r\n"; };
-    const auto number = [&line](qint64 value) { line(QByteArray::number(value)); };
-    number(v.left);
-    number(v.top);
-    number(v.category);
-    number(v.categoryCopy);
-    number(v.sourceIndex);
-    number(v.targetIndex);
-    for (std::int32_t count : v.usage)
-        number(count);
-    line(v.backgroundText.toLocal8Bit());
-    line(v.glowText.toLocal8Bit());
-    line(v.address.toLocal8Bit());
-    number(v.exactness);
+    ForEachLine(
+        v, [&out](qint64 value) { out += QByteArray::number(value) + "\r\n"; },
+        [&out](const QString& text) { out += text.toLocal8Bit() + "\r\n"; });
     return out;
 }
 
-std::optional<TMeasureCategory> PreferredCategory(
-    const std::array<std::int32_t, kCategoryCount> &usage)
+std::optional<TMeasureCategory>
+PreferredCategory(const std::array<std::int32_t, kCategoryCount>& usage)
 {
     qint64 sum = 0;
     for (std::int32_t count : usage)
@@ -178,9 +173,9 @@ std::optional<TMeasureCategory> PreferredCategory(
     return std::nullopt;
 }
 
-QString SettingsFileLocation(const QString &programFile, const QString &workingFolder,
-                             const QString &userConfigFolder,
-                             const std::function<bool(const QString &folder)> &writable)
+QString SettingsFileLocation(const QString& programFile, const QString& workingFolder,
+                             const QString& userConfigFolder,
+                             const std::function<bool(const QString& folder)>& writable)
 {
 #ifdef Q_OS_WIN
     const QString programName = QStringLiteral("Mensor2.exe");
@@ -188,8 +183,8 @@ QString SettingsFileLocation(const QString &programFile, const QString &workingF
     const QString programName = QStringLiteral("Mensor2");
 #endif
     const QFileInfo program(programFile);
-    const QString folder = program.fileName() == programName ? program.absolutePath()
-                                                             : workingFolder;
+    const QString folder =
+        program.fileName() == programName ? program.absolutePath() : workingFolder;
     const QString chosen = writable(folder) ? folder : userConfigFolder;
     return QDir(chosen).filePath(QStringLiteral("Mensor2.ini"));
 }

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -49,23 +48,23 @@ inline constexpr int kLongestSettingsText = 4096;
 // an optional sign, or "$" and hexadecimal), and skip the rest of their line;
 // texts take the rest of the current line; the end of the file reads as 0 or
 // empty. `start` supplies the values of lines never reached by a failure.
-SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues &start = {});
+SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues& start = {});
 
 // The file's bytes: 18 lines, each ending in CR LF, text in the system's
 // 8-bit encoding.
-QByteArray FormatSettings(const SettingsValues &values);
+QByteArray FormatSettings(const SettingsValues& values);
 
 // The category the usage rule prefers: the first, in ordinal order, whose
 // count is more than 25 above the sum of all counts divided by 7; none when
 // no category stands out so.
-std::optional<TMeasureCategory> PreferredCategory(
-    const std::array<std::int32_t, kCategoryCount> &usage);
+std::optional<TMeasureCategory>
+PreferredCategory(const std::array<std::int32_t, kCategoryCount>& usage);
 
 // Where the settings live: beside the program when it is called Mensor2
 // (Mensor2.exe on Windows), otherwise in the working folder; and when that
 // folder cannot be written, in the user's configuration folder instead.
-QString SettingsFileLocation(const QString &programFile, const QString &workingFolder,
-                             const QString &userConfigFolder,
-                             const std::function<bool(const QString &folder)> &writable);
+QString SettingsFileLocation(const QString& programFile, const QString& workingFolder,
+                             const QString& userConfigFolder,
+                             const std::function<bool(const QString& folder)>& writable);
 
 } // namespace mensor

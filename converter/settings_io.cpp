@@ -9,15 +9,15 @@ namespace mensor {
 
 namespace {
 
-QString IoError(const QString &path, const QString &platformText)
+QString IoError(const QString& path, const QString& platformText)
 {
     return QDir::toNativeSeparators(path) + QStringLiteral(": ") + platformText;
 }
 
 } // namespace
 
-SettingsLoad LoadSettingsFile(const QString &path, const SettingsValues &start,
-                              const SettingsValues &newFile)
+SettingsLoad LoadSettingsFile(const QString& path, const SettingsValues& start,
+                              const SettingsValues& newFile)
 {
     SettingsLoad load;
     load.read.values = start;
@@ -37,8 +37,8 @@ SettingsLoad LoadSettingsFile(const QString &path, const SettingsValues &start,
     const qint64 size = file.size();
     QByteArray contents;
     QByteArrayView bytes;
-    if (uchar *mapped = size > 0 ? file.map(0, size) : nullptr) {
-        bytes = QByteArrayView(reinterpret_cast<const char *>(mapped), size);
+    if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
+        bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), size);
     } else {
         contents = file.readAll();
         bytes = contents;
@@ -53,7 +53,7 @@ SettingsLoad LoadSettingsFile(const QString &path, const SettingsValues &start,
     return load;
 }
 
-QString SaveSettingsFile(const QString &path, const SettingsValues &values)
+QString SaveSettingsFile(const QString& path, const SettingsValues& values)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -4,10 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 using namespace mensor;
@@ -30,24 +28,25 @@ SettingsValues Sample()
     return v;
 }
 
-const QByteArray kSampleFile = "310\r\n-60\r\n2\r\n2\r\n33\r\n-1\r\n100\r\n1\r\n0\r\n0\r\n7\r\n0\r\n"
-                               "0\r\n-3\r\n$00004F4F\r\n$0082FFD7\r\nreader@example.org\r\n4\r\n";
+const QByteArray kSampleFile =
+    "310\r\n-60\r\n2\r\n2\r\n33\r\n-1\r\n100\r\n1\r\n0\r\n0\r\n7\r\n0\r\n"
+    "0\r\n-3\r\n$00004F4F\r\n$0082FFD7\r\nreader@example.org\r\n4\r\n";
 
-bool SameValues(const SettingsValues &a, const SettingsValues &b)
+bool SameValues(const SettingsValues& a, const SettingsValues& b)
 {
     return a.left == b.left && a.top == b.top && a.category == b.category &&
-           a.sourceIndex == b.sourceIndex && a.targetIndex == b.targetIndex &&
-           a.usage == b.usage && a.backgroundText == b.backgroundText &&
-           a.glowText == b.glowText && a.address == b.address && a.exactness == b.exactness;
+           a.sourceIndex == b.sourceIndex && a.targetIndex == b.targetIndex && a.usage == b.usage &&
+           a.backgroundText == b.backgroundText && a.glowText == b.glowText &&
+           a.address == b.address && a.exactness == b.exactness;
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-void Write(const QString &path, const QByteArray &bytes)
+void Write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -62,8 +61,8 @@ TEST(SettingsFile, WritesEighteenCrLfLinesAndReadsThemBack)
     const SettingsRead read = ParseSettings(kSampleFile);
     EXPECT_TRUE(read.ok);
     EXPECT_TRUE(SameValues(read.values, Sample()));
-    EXPECT_TRUE(SameValues(ParseSettings(QByteArray(kSampleFile).replace("\r\n", "\n")).values,
-                           Sample()))
+    EXPECT_TRUE(
+        SameValues(ParseSettings(QByteArray(kSampleFile).replace("\r\n", "\n")).values, Sample()))
         << "LF alone ends a line too";
 }
 
@@ -71,28 +70,27 @@ TEST(SettingsFile, ReadsNumbersAndTextsTheClassicWay)
 {
     const struct
     {
-        const char *name;
+        const char* name;
         QByteArray file;
         int left, top, category, exactness;
         std::int32_t lastCount;
         QString address;
     } cases[] = {
-        {"blanks and words around a number", " \t 42   and more words\n7\n", 42, 7, 0, 0, 0,
-         ""},
+        {"blanks and words around a number", " \t 42   and more words\n7\n", 42, 7, 0, 0, 0, ""},
         {"empty lines before a number", "\n\n  \n5\n6\n", 5, 6, 0, 0, 0, ""},
         {"dollar hexadecimal", "$1F\n-$10\n$FFFFFFFF\n", 31, -16, -1, 0, 0, ""},
         {"signs", "+12\n-2147483648\n", 12, -2147483648, 0, 0, 0, ""},
-        {"only the first 32 characters count",
-         "000000000000000000000000000000009999\n3\n", 0, 3, 0, 0, 0, ""},
+        {"only the first 32 characters count", "000000000000000000000000000000009999\n3\n", 0, 3, 0,
+         0, 0, ""},
         {"empty file", "", 0, 0, 0, 0, 0, ""},
         {"file ends early", "1\n2\n3\n", 1, 2, 3, 0, 0, ""},
         {"empty line 3 shifts every later value",
-         "10\n20\n\n2\n1\n4\n0\n0\n0\n0\n0\n0\n0\n0\n$00004F4F\n$0082FFD7\nme@example.org\n3\n",
-         10, 20, 2, 0, 20303, "3"},
-        {"control bytes count as blanks", QByteArray("\x01 1\0\x7F\x80\n\x1F\0\n2\n", 12), 1, 2,
-         0, 0, 0, ""},
+         "10\n20\n\n2\n1\n4\n0\n0\n0\n0\n0\n0\n0\n0\n$00004F4F\n$0082FFD7\nme@example.org\n3\n", 10,
+         20, 2, 0, 20303, "3"},
+        {"control bytes count as blanks", QByteArray("\x01 1\0\x7F\x80\n\x1F\0\n2\n", 12), 1, 2, 0,
+         0, 0, ""},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SettingsRead read = ParseSettings(c.file);
         EXPECT_TRUE(read.ok) << read.error.toStdString();
@@ -109,7 +107,7 @@ TEST(SettingsFile, StopsAtABadNumberKeepingWhatWasRead)
 {
     const struct
     {
-        const char *name;
+        const char* name;
         QByteArray file;
     } cases[] = {
         {"letters after digits", "1\n2\n3\n3\n0\n0\n5\n6\n12abc\n"},
@@ -120,7 +118,7 @@ TEST(SettingsFile, StopsAtABadNumberKeepingWhatWasRead)
     };
     SettingsValues start;
     start.address = QStringLiteral("start address");
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SettingsRead read = ParseSettings(c.file, start);
         EXPECT_FALSE(read.ok);
@@ -137,7 +135,7 @@ TEST(SettingsFile, UsageRulePrefersACategoryFarAboveTheAverage)
     using Counts = std::array<std::int32_t, kCategoryCount>;
     const struct
     {
-        const char *name;
+        const char* name;
         Counts counts;
         std::optional<TMeasureCategory> preferred;
     } cases[] = {
@@ -152,7 +150,7 @@ TEST(SettingsFile, UsageRulePrefersACategoryFarAboveTheAverage)
          {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
          std::nullopt},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PreferredCategory(c.counts), c.preferred);
     }
@@ -160,21 +158,26 @@ TEST(SettingsFile, UsageRulePrefersACategoryFarAboveTheAverage)
 
 TEST(SettingsFile, LocationFollowsTheProgramName)
 {
-    const auto all = [](const QString &) { return true; };
-    const auto none = [](const QString &) { return false; };
+    const auto all = [](const QString&) {
+        return true;
+    };
+    const auto none = [](const QString&) {
+        return false;
+    };
     const struct
     {
-        const char *name;
+        const char* name;
         QString program;
-        std::function<bool(const QString &)> writable;
+        std::function<bool(const QString&)> writable;
         QString expected;
     } cases[] = {
         {"named Mensor2", "/opt/tools/Mensor2", all, "/opt/tools/Mensor2.ini"},
         {"other letter case", "/opt/tools/mensor2", all, "/home/me/work/Mensor2.ini"},
         {"other name", "/opt/tools/Mensor2-debug", all, "/home/me/work/Mensor2.ini"},
-        {"folder not writable", "/usr/bin/Mensor2", none, "/home/me/.config/Veltrana/Mensor2/Mensor2.ini"},
+        {"folder not writable", "/usr/bin/Mensor2", none,
+         "/home/me/.config/Veltrana/Mensor2/Mensor2.ini"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SettingsFileLocation(c.program, "/home/me/work",
                                        "/home/me/.config/Veltrana/Mensor2", c.writable),
@@ -205,11 +208,12 @@ TEST(SettingsFile, AccessFailuresAreReportedNotApplied)
     Write(folder.filePath("plain"), "x");
     const QString belowAFile = folder.filePath("plain/Mensor2.ini");
 
-    for (const QString &path : {folderInPlace, belowAFile}) {
+    for (const QString& path : {folderInPlace, belowAFile}) {
         SCOPED_TRACE(path.toStdString());
         const SettingsLoad load = LoadSettingsFile(path, Sample(), SettingsValues{});
         EXPECT_EQ(load.outcome, SettingsLoad::Failed);
-        EXPECT_TRUE(load.error.startsWith(QDir::toNativeSeparators(path))) << load.error.toStdString();
+        EXPECT_TRUE(load.error.startsWith(QDir::toNativeSeparators(path)))
+            << load.error.toStdString();
         EXPECT_TRUE(SameValues(load.read.values, Sample())) << "nothing read";
         EXPECT_FALSE(SaveSettingsFile(path, Sample()).isEmpty());
     }
@@ -253,14 +257,14 @@ TEST(Theme, ColourFunctionsMatchTheSettingsFormat)
 
     const struct
     {
-        const char *text;
+        const char* text;
         TColor expected;
     } texts[] = {
         {"$0082ffd7", 0x0082FFD7},  {"$0082FFD7", 0x0082FFD7}, {"$82FFD7", 0x12345678},
         {"0082FFD7", 0x12345678},   {"$0082FFG7", 0x12345678}, {"", 0x12345678},
         {"$0082FFD70", 0x12345678}, {"$8000000F", clBtnFace},  {" $0082FFD7", 0x12345678},
     };
-    for (const auto &t : texts) {
+    for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
         EXPECT_EQ(SettingsTextToColor(QString::fromLatin1(t.text), 0x12345678), t.expected);
     }

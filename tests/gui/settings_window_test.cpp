@@ -9,9 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace mensor;
@@ -19,10 +17,10 @@ using namespace mensor::testing_support;
 
 namespace {
 
-QByteArray FileLines(std::initializer_list<const char *> lines)
+QByteArray FileLines(std::initializer_list<const char*> lines)
 {
     QByteArray bytes;
-    for (const char *line : lines)
+    for (const char* line : lines)
         bytes += QByteArray(line) + "\r\n";
     return bytes;
 }
@@ -31,7 +29,7 @@ QByteArray FileLines(std::initializer_list<const char *> lines)
 class SettingsWindowTest : public ::testing::Test
 {
 protected:
-    void writeSettings(const QByteArray &bytes)
+    void writeSettings(const QByteArray& bytes)
     {
         QFile file(fake.settingsFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -46,12 +44,12 @@ protected:
 
     void start() { mensor = std::make_unique<Mensor>(fake.environment(), Installation{}); }
 
-    template <class T> T *find(const char *name) const
+    template <class T> T* find(const char* name) const
     {
-        return mensor->alpha.findChild<T *>(QLatin1String(name));
+        return mensor->alpha.findChild<T*>(QLatin1String(name));
     }
 
-    int selectedRow(const char *list) const
+    int selectedRow(const char* list) const
     {
         const auto items = find<QListWidget>(list)->selectedItems();
         return items.isEmpty() ? -1 : find<QListWidget>(list)->row(items.front());
@@ -67,11 +65,10 @@ TEST_F(SettingsWindowTest, FirstStartCreatesTheFileAndShutdownRewritesIt)
 {
     start();
     const QPoint centre = mensor->alpha.screen()->geometry().center();
-    EXPECT_EQ(savedSettings(),
-              FileLines({QByteArray::number(centre.x() + 1 - 202).constData(),
-                         QByteArray::number(centre.y() + 1 - 324).constData(), "0", "0", "0", "0",
-                         "0", "0", "0", "0", "0", "0", "0", "0", "", "", "(my e-mail address)",
-                         "0"}));
+    EXPECT_EQ(savedSettings(), FileLines({QByteArray::number(centre.x() + 1 - 202).constData(),
+                                          QByteArray::number(centre.y() + 1 - 324).constData(), "0",
+                                          "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "",
+                                          "", "(my e-mail address)", "0"}));
     EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone);
     EXPECT_TRUE(fake.modal.errors.isEmpty());
 
@@ -118,7 +115,8 @@ TEST_F(SettingsWindowTest, OutOfRangeValuesAreClampedOrIgnored)
 
     writeSettings(FileLines({"30", "40", "9", "9", "99", "-5"}));
     start();
-    EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone) << "an unknown category selects nothing";
+    EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone)
+        << "an unknown category selects nothing";
 
     writeSettings(FileLines({"30", "40", "5", "5", "99", "-5"}));
     start();
@@ -167,20 +165,21 @@ TEST_F(SettingsWindowTest, DamagedFilesNeverLeaveTheWindowUnusable)
         garbage[i] = static_cast<char>((i * 7919) % 256);
     const struct
     {
-        const char *name;
+        const char* name;
         QByteArray bytes;
     } cases[] = {
         {"binary garbage", garbage},
         {"huge numbers", FileLines({"99999999999999999999", "1"})},
         {"negative numbers", FileLines({"-5000", "-5000", "-3", "-3", "-1", "-1", "-9", "-9", "-9",
                                         "-9", "-9", "-9", "-9", "-9", "", "", "", "-4"})},
-        {"invalid UTF-8 texts", FileLines({"1", "1", "2", "2", "0", "0", "0", "0", "0", "0", "0", "0",
-                                           "0", "0", "\xFF\xFE", "\xC3", "\xED\xA0\x80", "2"})},
-        {"one endless address line", FileLines({"1", "1", "0", "0", "0", "0", "0", "0", "0", "0",
-                                                "0", "0", "0", "0", "", ""}) +
-                                         QByteArray(8 << 20, 'a')},
+        {"invalid UTF-8 texts",
+         FileLines({"1", "1", "2", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                    "\xFF\xFE", "\xC3", "\xED\xA0\x80", "2"})},
+        {"one endless address line",
+         FileLines({"1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "", ""}) +
+             QByteArray(8 << 20, 'a')},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fake.modal.errors.clear();
         writeSettings(c.bytes);
@@ -220,8 +219,8 @@ TEST_F(SettingsWindowTest, ColourButtonsPickAndRestoreTheTheme)
     EXPECT_EQ(mensor->alpha.theme().background, RgbColor(0x10, 0x20, 0x30));
     EXPECT_EQ(fake.colors.openedWith.back(), QColor(0xD7, 0xFF, 0x82))
         << "after start-up the dialog holds the glow colour";
-    for (QWidget *side : std::initializer_list<QWidget *>{&mensor->beta, &mensor->delta,
-                                                          &mensor->epsilon})
+    for (QWidget* side :
+         std::initializer_list<QWidget*>{&mensor->beta, &mensor->delta, &mensor->epsilon})
         EXPECT_EQ(side->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
     EXPECT_EQ(mensor->alpha.palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
 
@@ -243,8 +242,8 @@ TEST_F(SettingsWindowTest, ColourButtonsPickAndRestoreTheTheme)
 
 TEST_F(SettingsWindowTest, SystemColourIsKeptForTheRunAndSavedByIndex)
 {
-    writeSettings(FileLines({"30", "40", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                             "0", "$8000000F", "", "", "0"}));
+    writeSettings(FileLines({"30", "40", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                             "$8000000F", "", "", "0"}));
     start();
     EXPECT_EQ(mensor->alpha.theme().background, clBtnFace);
     EXPECT_EQ(mensor->alpha.palette().color(QPalette::Window), ToQColor(clBtnFace));
