@@ -145,7 +145,11 @@ TEST(Startup, ProgramSavesItsSettingsWhenTerminated)
         process.setProcessEnvironment(environment);
         process.start(program, {});
         ASSERT_TRUE(process.waitForStarted());
-        QTest::qWait(800);
+        // The new settings file appears while the window is created, just
+        // before the handlers are installed; then allow the start to finish.
+        const QString created = folder.filePath(QStringLiteral("Mensor2.ini"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(created); }, 10000));
+        QTest::qWait(500);
         ::kill(static_cast<pid_t>(process.processId()), signal);
         ASSERT_TRUE(process.waitForFinished(10000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
