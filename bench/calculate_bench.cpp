@@ -6,44 +6,35 @@
 
 namespace {
 
-void LinearPair(benchmark::State& state)
+void Convert(benchmark::State& state, const mensor::CalcRequest& request)
 {
-    // Financial is the longest table and these names sit near its end.
-    const mensor::CalcRequest request{.category = mensor::mcFinancial,
-                                      .source = "Rome: Quinarius Aureus (Caracalla)",
-                                      .target = "Today: US Dollar (\u00D8 AD 2010)",
-                                      .input = "1234.5678",
-                                      .decimals = 10};
     for (auto _ : state)
         benchmark::DoNotOptimize(mensor::Calculate(request));
 }
-BENCHMARK(LinearPair);
 
-void TemperaturePair(benchmark::State& state)
-{
-    const mensor::CalcRequest request{.category = mensor::mcTemperature,
+// Financial is the longest table and these names sit near its end.
+BENCHMARK_CAPTURE(Convert, LinearPair,
+                  mensor::CalcRequest{.category = mensor::mcFinancial,
+                                      .source = "Rome: Quinarius Aureus (Caracalla)",
+                                      .target = "Today: US Dollar (\u00D8 AD 2010)",
+                                      .input = "1234.5678",
+                                      .decimals = 10});
+
+BENCHMARK_CAPTURE(Convert, TemperaturePair,
+                  mensor::CalcRequest{.category = mensor::mcTemperature,
                                       .source = "Today: R\u00F8mer (\u00B0R\u00F8)",
                                       .target = "Today: Rankine (\u00B0R)",
                                       .sourcePos = 7,
                                       .targetPos = 5,
                                       .input = "-17.25",
-                                      .decimals = 2};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(mensor::Calculate(request));
-}
-BENCHMARK(TemperaturePair);
+                                      .decimals = 2});
 
-void LargeResult(benchmark::State& state)
-{
-    const mensor::CalcRequest request{.category = mensor::mcDistances,
+BENCHMARK_CAPTURE(Convert, LargeResult,
+                  mensor::CalcRequest{.category = mensor::mcDistances,
                                       .source = "Egypt: Iteru",
                                       .target = "Today: Metric Millimeter",
                                       .input = "98765432109876",
-                                      .decimals = 10};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(mensor::Calculate(request));
-}
-BENCHMARK(LargeResult);
+                                      .decimals = 10});
 
 } // namespace
 

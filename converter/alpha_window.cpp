@@ -64,6 +64,13 @@ void Fill(QListWidget* list, const QStringList& texts)
     list->scrollToTop();
 }
 
+void SetRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
 void SetColors(QWidget* widget, const QColor& background, const QColor& text)
 {
     QPalette palette = widget->palette();
@@ -92,7 +99,32 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     m_ui->setupUi(this);
     setFixedSize(size());
     setWindowTitle(QStringLiteral("Mensor v2.0"));
+    m_categoryButtons = {m_ui->RadioButtonAreas,   m_ui->RadioButtonDistances,
+                         m_ui->RadioButtonLiquids, m_ui->RadioButtonFinancial,
+                         m_ui->RadioButtonWeights, m_ui->RadioButtonDry,
+                         m_ui->RadioButtonTime,    m_ui->RadioButtonTemperature};
+    m_resultButtons = {m_ui->ButtonTransferTo, m_ui->ButtonCopyTo, m_ui->ButtonResetTo,
+                       m_ui->ButtonViceVersoTo};
+    setUpFonts();
+    setUpDesignColors();
+    connectControls();
+    // The design's look is the default theme; the settings may change it.
+    ApplyThemeBackground();
+    ApplyThemeGlow();
 
+    // Creation, in the window's order: settings first, then the start state.
+    LoadSettings();
+    setResultButtonsEnabled(false);
+
+    m_timerProgress = new QTimer(this);
+    m_timerProgress->setObjectName(QStringLiteral("TimerProgress"));
+    m_timerProgress->setInterval(kTickMilliseconds);
+    connect(m_timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer);
+    m_timerProgress->start();
+}
+
+void TAlpha::setUpFonts()
+{
     // Controls inside the groups use the window's regular font, not the bold
     // one of the group captions.
     QFont regular = font();
@@ -106,8 +138,7 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     listFont.setBold(false);
     m_ui->ListBoxFrom->setFont(listFont);
     m_ui->ListBoxTo->setFont(listFont);
-    QFont pasteFont(QStringLiteral("Times New Roman"), 7, QFont::Bold);
-    m_ui->EditMemoryPaste->setFont(pasteFont);
+    m_ui->EditMemoryPaste->setFont(QFont(QStringLiteral("Times New Roman"), 7, QFont::Bold));
     QFont titleFont = font();
     titleFont.setBold(true);
     titleFont.setPixelSize(16);
@@ -115,11 +146,37 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     QFont messageFont = regular;
     messageFont.setPointSize(7);
     m_ui->LabelCycleMessage->setFont(messageFont);
+}
 
-    m_categoryButtons = {m_ui->RadioButtonAreas,   m_ui->RadioButtonDistances,
-                         m_ui->RadioButtonLiquids, m_ui->RadioButtonFinancial,
-                         m_ui->RadioButtonWeights, m_ui->RadioButtonDry,
-                         m_ui->RadioButtonTime,    m_ui->RadioButtonTemperature};
+void TAlpha::setUpDesignColors()
+{
+    // Fixed colours of the design, in the platform's palette.
+    SetColors(m_ui->PanelTitle, Qt::black, ToQColor(clCaptionText));
+    SetRoleColor(m_ui->LabelTitle, QPalette::WindowText, ToQColor(clCaptionText));
+    SetColors(m_ui->PanelColors, Qt::black, Qt::white);
+    m_ui->GradientTitle->setColorBegin(ToQColor(clActiveCaption));
+    m_ui->ButtonRestoreColor->setFaceColor(ToQColor(clBtnShadow));
+    m_ui->ButtonRestoreColor->setSecondColor(ToQColor(clBtnHighlight));
+    for (QGroupBox* group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo})
+        SetColors(group, ToQColor(clBtnFace), ToQColor(clWindowText));
+    for (GradientBar* strip : {m_ui->GradientFromLeft, m_ui->GradientToLeft}) {
+        strip->setColorBegin(ToQColor(clBtnHighlight));
+        strip->setColorEnd(ToQColor(clBtnFace));
+    }
+    for (GradientBar* strip : {m_ui->GradientFromRight, m_ui->GradientToRight}) {
+        strip->setColorBegin(ToQColor(clBtnFace));
+        strip->setColorEnd(ToQColor(clBtnShadow));
+    }
+    SetRoleColor(m_ui->EditTo, QPalette::Base, ToQColor(clBtnFace));
+    SetRoleColor(m_ui->EditMemoryPaste, QPalette::Base, ToQColor(clBtnFace));
+    SetRoleColor(m_ui->EditMemoryPaste, QPalette::Text, ToQColor(clBtnShadow));
+    SetRoleColor(m_ui->LabelCycleMessage, QPalette::WindowText, QColor(0xB0, 0x20, 0x10));
+    for (FlatColorButton* button : m_resultButtons)
+        button->setDisabledColors(ToQColor(clBtnFace), ToQColor(clBtnHighlight));
+}
+
+void TAlpha::connectControls()
+{
     auto* group = new QButtonGroup(this);
     for (TMeasureCategory category : kAllCategories) {
         QRadioButton* button = m_categoryButtons[category - kFirstCategory];
@@ -131,8 +188,6 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
                 SwitchCategory(category);
         });
     }
-    m_resultButtons = {m_ui->ButtonTransferTo, m_ui->ButtonCopyTo, m_ui->ButtonResetTo,
-                       m_ui->ButtonViceVersoTo};
 
     // Right and Up raise the exactness, as on a classic scroll bar.
     m_ui->ScrollBarExactness->setInvertedControls(false);
@@ -140,61 +195,22 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     connect(m_ui->EditTo, &QLineEdit::textChanged, this, &TAlpha::EditToChange);
     connect(m_ui->ScrollBarExactness, &QScrollBar::valueChanged, this,
             &TAlpha::ScrollBarExactnessChange);
-    connect(m_ui->ButtonResetFrom, &QAbstractButton::clicked, this, &TAlpha::ButtonResetFromclick);
-    connect(m_ui->ButtonResetTo, &QAbstractButton::clicked, this, &TAlpha::ButtonResetToclick);
-    connect(m_ui->ButtonTransferTo, &QAbstractButton::clicked, this,
-            &TAlpha::ButtonTransferToclick);
-    connect(m_ui->ButtonViceVersoTo, &QAbstractButton::clicked, this,
-            &TAlpha::ButtonViceVersoToclick);
-    connect(m_ui->ButtonCopyTo, &QAbstractButton::clicked, this, &TAlpha::ButtonCopyToclick);
-    connect(m_ui->ButtonMemoryPaste, &QAbstractButton::clicked, this,
-            &TAlpha::ButtonMemoryPasteClick);
-    connect(m_ui->ButtonExit, &QAbstractButton::clicked, this, &TAlpha::ButtonExitClick);
-    connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &TAlpha::ButtonExitClick);
-    connect(m_ui->ButtonMinimize, &QAbstractButton::clicked, this, &TAlpha::ButtonMinimizeClick);
-
-    // Fixed colours of the design, in the platform's palette.
-    SetColors(m_ui->PanelTitle, Qt::black, ToQColor(clCaptionText));
-    QPalette titlePalette = m_ui->LabelTitle->palette();
-    titlePalette.setColor(QPalette::WindowText, ToQColor(clCaptionText));
-    m_ui->LabelTitle->setPalette(titlePalette);
-    for (QGroupBox* group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo})
-        SetColors(group, ToQColor(clBtnFace), ToQColor(clWindowText));
-    for (GradientBar* strip : {m_ui->GradientFromLeft, m_ui->GradientToLeft}) {
-        strip->setColorBegin(ToQColor(clBtnHighlight));
-        strip->setColorEnd(ToQColor(clBtnFace));
-    }
-    for (GradientBar* strip : {m_ui->GradientFromRight, m_ui->GradientToRight}) {
-        strip->setColorBegin(ToQColor(clBtnFace));
-        strip->setColorEnd(ToQColor(clBtnShadow));
-    }
-    QPalette resultPalette = m_ui->EditTo->palette();
-    resultPalette.setColor(QPalette::Base, ToQColor(clBtnFace));
-    m_ui->EditTo->setPalette(resultPalette);
-    QPalette pastePalette = m_ui->EditMemoryPaste->palette();
-    pastePalette.setColor(QPalette::Base, ToQColor(clBtnFace));
-    pastePalette.setColor(QPalette::Text, ToQColor(clBtnShadow));
-    m_ui->EditMemoryPaste->setPalette(pastePalette);
-    QPalette messagePalette = m_ui->LabelCycleMessage->palette();
-    messagePalette.setColor(QPalette::WindowText, QColor(0xB0, 0x20, 0x10));
-    m_ui->LabelCycleMessage->setPalette(messagePalette);
-    for (FlatColorButton* button : m_resultButtons)
-        button->setDisabledColors(ToQColor(clBtnFace), ToQColor(clBtnHighlight));
-    connect(m_ui->ButtonColor1, &QAbstractButton::clicked, this, &TAlpha::ButtonColor1Click);
-    connect(m_ui->ButtonColor2, &QAbstractButton::clicked, this, &TAlpha::ButtonColor2Click);
-    connect(m_ui->ButtonRestoreColor, &QAbstractButton::clicked, this,
-            &TAlpha::ButtonRestoreColorClick);
-    SetColors(m_ui->PanelColors, Qt::black, Qt::white);
-    m_ui->ButtonRestoreColor->setFaceColor(ToQColor(clBtnShadow));
-    m_ui->ButtonRestoreColor->setSecondColor(ToQColor(clBtnHighlight));
-    m_ui->GradientTitle->setColorBegin(ToQColor(clActiveCaption));
-    // The design's look is the default theme; the settings may change it.
-    ApplyThemeBackground();
-    ApplyThemeGlow();
-
-    // Creation, in the window's order: settings first, then the start state.
-    LoadSettings();
-    setResultButtonsEnabled(false);
+    const std::pair<QAbstractButton*, void (TAlpha::*)()> clicks[] = {
+        {m_ui->ButtonResetFrom, &TAlpha::ButtonResetFromclick},
+        {m_ui->ButtonResetTo, &TAlpha::ButtonResetToclick},
+        {m_ui->ButtonTransferTo, &TAlpha::ButtonTransferToclick},
+        {m_ui->ButtonViceVersoTo, &TAlpha::ButtonViceVersoToclick},
+        {m_ui->ButtonCopyTo, &TAlpha::ButtonCopyToclick},
+        {m_ui->ButtonMemoryPaste, &TAlpha::ButtonMemoryPasteClick},
+        {m_ui->ButtonExit, &TAlpha::ButtonExitClick},
+        {m_ui->ButtonClose, &TAlpha::ButtonExitClick},
+        {m_ui->ButtonMinimize, &TAlpha::ButtonMinimizeClick},
+        {m_ui->ButtonColor1, &TAlpha::ButtonColor1Click},
+        {m_ui->ButtonColor2, &TAlpha::ButtonColor2Click},
+        {m_ui->ButtonRestoreColor, &TAlpha::ButtonRestoreColorClick},
+    };
+    for (const auto& [button, handler] : clicks)
+        connect(button, &QAbstractButton::clicked, this, handler);
 
     m_dragger = new WindowDragger(this);
     for (QWidget* area : std::initializer_list<QWidget*>{
@@ -203,12 +219,6 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
              m_ui->LabelFrom, m_ui->LabelTo, m_ui->LabelExactness, m_ui->GradientFromLeft,
              m_ui->GradientFromRight, m_ui->GradientToLeft, m_ui->GradientToRight, m_ui->PanelExit})
         m_dragger->addArea(area);
-
-    m_timerProgress = new QTimer(this);
-    m_timerProgress->setObjectName(QStringLiteral("TimerProgress"));
-    m_timerProgress->setInterval(kTickMilliseconds);
-    connect(m_timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer);
-    m_timerProgress->start();
 }
 
 TAlpha::~TAlpha()
@@ -431,17 +441,13 @@ void TAlpha::RestyleCategoryButtons()
     }
     for (TMeasureCategory c : kAllCategories) {
         QRadioButton* button = m_categoryButtons[c - kFirstCategory];
-        QPalette palette = button->palette();
-        palette.setColor(button->backgroundRole(),
-                         ToQColor(chosen(c) ? clMenuHighlight : clBtnFace));
-        button->setPalette(palette);
+        SetRoleColor(button, button->backgroundRole(),
+                     ToQColor(chosen(c) ? clMenuHighlight : clBtnFace));
         button->setAutoFillBackground(true);
     }
     for (TMeasureCategory c : kAllCategories) {
-        QRadioButton* button = m_categoryButtons[c - kFirstCategory];
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(chosen(c) ? clMenu : clWindowText));
-        button->setPalette(palette);
+        SetRoleColor(m_categoryButtons[c - kFirstCategory], QPalette::WindowText,
+                     ToQColor(chosen(c) ? clMenu : clWindowText));
     }
 }
 

@@ -81,6 +81,9 @@ private:
     void ButtonExitClick();
     void ButtonMinimizeClick();
 
+    void setUpFonts();
+    void setUpDesignColors();
+    void connectControls();
     void LoadSettings();
     void SaveSettings();
     void ApplyThemeBackground();
