@@ -27,10 +27,15 @@ SettingsLoad LoadSettingsFile(const QString& path, const SettingsValues& start,
         load.outcome = load.error.isEmpty() ? SettingsLoad::Created : SettingsLoad::Failed;
         return load;
     }
+    // A folder, a pipe or a device in its place is no settings file; a pipe
+    // or a device could also block the start or never end.
+    if (!info.isFile()) {
+        load.error = IoError(path, QStringLiteral("Not a regular file"));
+        return load;
+    }
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        load.error = IoError(path, info.isDir() ? QStringLiteral("Is a directory, not a file")
-                                                : file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        load.error = IoError(path, file.errorString());
         return load;
     }
     // Mapped rather than read, so even a huge damaged file costs no memory.

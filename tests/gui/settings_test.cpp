@@ -7,6 +7,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace mensor;
 
@@ -208,14 +209,20 @@ TEST(SettingsFile, AccessFailuresAreReportedNotApplied)
     Write(folder.filePath("plain"), "x");
     const QString belowAFile = folder.filePath("plain/Mensor2.ini");
 
-    for (const QString& path : {folderInPlace, belowAFile}) {
+    // A pipe would block the start if it were opened.
+    const QString pipe = folder.filePath("pipe.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    for (const QString& path : {folderInPlace, belowAFile, pipe}) {
         SCOPED_TRACE(path.toStdString());
         const SettingsLoad load = LoadSettingsFile(path, Sample(), SettingsValues{});
         EXPECT_EQ(load.outcome, SettingsLoad::Failed);
         EXPECT_TRUE(load.error.startsWith(QDir::toNativeSeparators(path)))
             << load.error.toStdString();
         EXPECT_TRUE(SameValues(load.read.values, Sample())) << "nothing read";
-        EXPECT_FALSE(SaveSettingsFile(path, Sample()).isEmpty());
+        if (path != pipe) {
+            EXPECT_FALSE(SaveSettingsFile(path, Sample()).isEmpty());
+        }
     }
 }
 
