@@ -116,11 +116,11 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     LoadSettings();
     setResultButtonsEnabled(false);
 
-    m_timerProgress = new QTimer(this);
-    m_timerProgress->setObjectName(QStringLiteral("TimerProgress"));
-    m_timerProgress->setInterval(kTickMilliseconds);
-    connect(m_timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer);
-    m_timerProgress->start();
+    auto* timerProgress = new QTimer(this);
+    timerProgress->setObjectName(QStringLiteral("TimerProgress"));
+    timerProgress->setInterval(kTickMilliseconds);
+    connect(timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer);
+    timerProgress->start();
 }
 
 void TAlpha::setUpFonts()
@@ -212,13 +212,13 @@ void TAlpha::connectControls()
     for (const auto& [button, handler] : clicks)
         connect(button, &QAbstractButton::clicked, this, handler);
 
-    m_dragger = new WindowDragger(this);
+    auto* dragger = new WindowDragger(this);
     for (QWidget* area : std::initializer_list<QWidget*>{
              this, m_ui->PanelTitle, m_ui->GradientTitle, m_ui->LabelTitle, m_ui->GlowLabel1,
              m_ui->GlowLabel2, m_ui->GlowLabel3, m_ui->GroupBoxFrom, m_ui->GroupBoxTo,
              m_ui->LabelFrom, m_ui->LabelTo, m_ui->LabelExactness, m_ui->GradientFromLeft,
              m_ui->GradientFromRight, m_ui->GradientToLeft, m_ui->GradientToRight, m_ui->PanelExit})
-        m_dragger->addArea(area);
+        dragger->addArea(area);
 }
 
 TAlpha::~TAlpha()

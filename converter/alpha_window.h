@@ -12,9 +12,7 @@
 class QDialog;
 class QListWidget;
 class QRadioButton;
-class QTimer;
 class FlatColorButton;
-class WindowDragger;
 
 namespace Ui {
 class TAlpha;
@@ -102,12 +100,10 @@ private:
 
     std::unique_ptr<Ui::TAlpha> m_ui;
     Environment m_env;
-    QTimer* m_timerProgress = nullptr;
     std::array<QRadioButton*, kCategoryCount> m_categoryButtons{};
     std::array<FlatColorButton*, 4> m_resultButtons{};
     QDialog* m_support = nullptr;
     QList<QWidget*> m_sideWindows;
-    WindowDragger* m_dragger = nullptr;
 
     CategoryUsage m_usage;
     TMeasureCategory m_restoredCategory = mcNone;
