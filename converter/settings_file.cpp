@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <limits>
 
 namespace mensor {
@@ -43,11 +44,22 @@ public:
         if (contentEnd > start && m_bytes[contentEnd - 1] == '\r')
             --contentEnd;
         m_at = end < m_bytes.size() ? end + 1 : end;
-        return m_bytes.sliced(start, std::min<qsizetype>(contentEnd - start, kLongestSettingsText))
-            .toByteArray();
+        // A kept text written back as UTF-8 takes at most three bytes per
+        // UTF-16 unit, so it reads back whole.
+        if (contentEnd - start > 3 * kLongestSettingsText) {
+            contentEnd = start + 3 * kLongestSettingsText;
+            // Cut before a UTF-8 character the limit splits, or the
+            // shortened line would no longer read as UTF-8.
+            for (int back = 0;
+                 back < 3 && contentEnd > start && IsContinuation(m_bytes[contentEnd]); ++back)
+                --contentEnd;
+        }
+        return m_bytes.sliced(start, contentEnd - start).toByteArray();
     }
 
 private:
+    static bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
     void skipLine()
     {
         while (m_at < m_bytes.size() && m_bytes[m_at] != '\n')
@@ -105,6 +117,38 @@ private:
     qsizetype m_at = 0;
 };
 
+// Windows-1252 from 0x80 to 0x9F; the five codes it leaves undefined read as
+// Latin-1, so every byte keeps a character of its own.
+constexpr char16_t kWindows1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// A text line as UTF-8 when it is valid UTF-8; otherwise it was written on a
+// Windows code page, read as 1252 rather than lost to replacement characters.
+QString DecodeText(QByteArrayView line)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(line);
+    if (!utf8.hasError())
+        return text;
+    text.resize(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        text[i] = QChar(byte >= 0x80 && byte < 0xA0 ? kWindows1252[byte - 0x80] : char16_t{byte});
+    }
+    return text;
+}
+
+// Line ends inside a text would shift every later line of the file.
+QByteArray EncodeText(QString text)
+{
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text.toUtf8();
+}
+
 // The 18 lines in file order, so reading and writing cannot drift apart.
 template <class Values, class Number, class Text>
 void ForEachLine(Values& v, Number number, Text text)
@@ -142,8 +186,14 @@ SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues& start)
         target = *value;
     };
     const auto text = [&](QString& target) {
-        if (read.ok)
-            target = QString::fromLocal8Bit(reader.text());
+        if (!read.ok)
+            return;
+        target = DecodeText(reader.text());
+        if (target.size() > kLongestSettingsText) {
+            // Half a surrogate pair would not survive being written back.
+            const bool splitPair = target[kLongestSettingsText - 1].isHighSurrogate();
+            target.truncate(kLongestSettingsText - (splitPair ? 1 : 0));
+        }
     };
 
     ForEachLine(v, number, text);
@@ -155,7 +205,7 @@ QByteArray FormatSettings(const SettingsValues& v)
     QByteArray out;
     ForEachLine(
         v, [&out](qint64 value) { out += QByteArray::number(value) + "\r\n"; },
-        [&out](const QString& text) { out += text.toLocal8Bit() + "\r\n"; });
+        [&out](const QString& text) { out += EncodeText(text) + "\r\n"; });
     return out;
 }
 

@@ -39,19 +39,21 @@ struct SettingsRead
 
 inline const QString kInvalidNumericInput = QStringLiteral("Invalid numeric input");
 
-// The longest text kept from lines 15 to 17; the rest of such a line is
-// skipped, so a damaged file cannot flood the windows with one endless line.
+// The longest text kept from lines 15 to 17, in UTF-16 units; the rest of
+// such a line is skipped, so a damaged file cannot flood the windows with one
+// endless line.
 inline constexpr int kLongestSettingsText = 4096;
 
 // Reads the file's bytes the way the program always has: whole numbers skip
 // blanks and line ends before them, take up to 32 characters (decimal with
 // an optional sign, or "$" and hexadecimal), and skip the rest of their line;
-// texts take the rest of the current line; the end of the file reads as 0 or
-// empty. `start` supplies the values of lines never reached by a failure.
+// texts take the rest of the current line, as UTF-8 when it is valid UTF-8
+// and as Windows-1252 otherwise; the end of the file reads as 0 or empty.
+// `start` supplies the values of lines never reached by a failure.
 SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues& start = {});
 
-// The file's bytes: 18 lines, each ending in CR LF, text in the system's
-// 8-bit encoding.
+// The file's bytes: 18 lines, each ending in CR LF, texts in UTF-8 without
+// the line breaks they may hold.
 QByteArray FormatSettings(const SettingsValues& values);
 
 // The category the usage rule prefers: the first, in ordinal order, whose

@@ -60,6 +60,11 @@ SettingsLoad LoadSettingsFile(const QString& path, const SettingsValues& start,
 
 QString SaveSettingsFile(const QString& path, const SettingsValues& values)
 {
+    // The user's configuration folder does not exist before the first save.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return IoError(path, QStringLiteral("Cannot create the folder ") +
+                                 QDir::toNativeSeparators(folder));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return IoError(path, file.errorString());

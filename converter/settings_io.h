@@ -21,8 +21,9 @@ struct SettingsLoad
 SettingsLoad LoadSettingsFile(const QString& path, const SettingsValues& start,
                               const SettingsValues& newFile);
 
-// Replaces the file atomically: the old file stays whole when writing fails.
-// Returns the message for the user, or an empty text on success.
+// Creates the folders leading to the file, then replaces the file atomically:
+// the old file stays whole when writing fails. Returns the message for the
+// user, or an empty text on success.
 QString SaveSettingsFile(const QString& path, const SettingsValues& values);
 
 } // namespace mensor

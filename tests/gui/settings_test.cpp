@@ -199,6 +199,111 @@ TEST(SettingsFile, MissingFileIsCreatedWithTheNewFileValues)
                              "0\r\n\r\n\r\n(my e-mail address)\r\n0\r\n");
 }
 
+TEST(SettingsFile, MissingFoldersAreCreatedOnSaving)
+{
+    QTemporaryDir folder;
+    const QString saved = folder.filePath("save/Veltrana/Mensor2.ini");
+    EXPECT_EQ(SaveSettingsFile(saved, Sample()), "");
+    EXPECT_EQ(ReadAll(saved), kSampleFile);
+
+    // The first start in a fresh configuration folder creates the file too.
+    const QString created = folder.filePath("first/Veltrana/Mensor2.ini");
+    const SettingsLoad load = LoadSettingsFile(created, SettingsValues{}, Sample());
+    EXPECT_EQ(load.outcome, SettingsLoad::Created) << load.error.toStdString();
+    EXPECT_EQ(ReadAll(created), kSampleFile);
+}
+
+TEST(SettingsFile, AFolderThatCannotBeCreatedIsNamedInTheError)
+{
+    QTemporaryDir folder;
+    Write(folder.filePath("plain"), "x");
+    const struct
+    {
+        const char* name;
+        QString file;
+        QString blockedFolder;
+    } cases[] = {
+        {"parent is a regular file", "plain/Mensor2.ini", "plain"},
+        {"two levels below a regular file", "plain/Veltrana/Mensor2.ini", "plain/Veltrana"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(c.file);
+        const QString expected = QDir::toNativeSeparators(path) + ": Cannot create the folder " +
+                                 QDir::toNativeSeparators(folder.filePath(c.blockedFolder));
+        EXPECT_EQ(SaveSettingsFile(path, Sample()), expected);
+        const SettingsLoad load = LoadSettingsFile(path, Sample(), SettingsValues{});
+        EXPECT_EQ(load.outcome, SettingsLoad::Failed);
+        EXPECT_EQ(load.error, expected);
+    }
+    EXPECT_EQ(ReadAll(folder.filePath("plain")), "x");
+}
+
+TEST(SettingsFile, TextLinesKeepEveryCharacter)
+{
+    const QString longUtf8 = "a" + QString(7000, QChar(0xE9));
+    const QString longPairs = "a" + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(3000);
+    const struct
+    {
+        const char* name;
+        QByteArray line;    // line 17 as found in the file
+        QString text;       // what it reads as
+        QByteArray written; // how it is written back
+    } cases[] = {
+        {"UTF-8", "J\xC3\xA9r\xC3\xB4me", QStringLiteral("J\u00E9r\u00F4me"),
+         "J\xC3\xA9r\xC3\xB4me"},
+        {"Windows-1252 letters", "J\xE9r\xF4me", QStringLiteral("J\u00E9r\u00F4me"),
+         "J\xC3\xA9r\xC3\xB4me"},
+        {"1252 signs and an undefined code", "\x80\x81\x9F\x8A\x99",
+         QStringLiteral("\u20AC\u0081\u0178\u0160\u2122"),
+         "\xE2\x82\xAC\xC2\x81\xC5\xB8\xC5\xA0\xE2\x84\xA2"},
+        {"encoded surrogate is no UTF-8", "\xED\xA0\x80", QStringLiteral("\u00ED\u00A0\u20AC"),
+         "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"character cut at the line end", "ab\xC3", QStringLiteral("ab\u00C3"), "ab\xC3\x83"},
+        {"long UTF-8 line cut between characters", longUtf8.toUtf8(), longUtf8.first(4096),
+         longUtf8.first(4096).toUtf8()},
+        {"long line cut between a surrogate pair", longPairs.toUtf8(), longPairs.first(4095),
+         longPairs.first(4095).toUtf8()},
+        {"long 1252 line", QByteArray(5000, '\xE9'), QString(4096, QChar(0xE9)),
+         QString(4096, QChar(0xE9)).toUtf8()},
+    };
+    const QByteArray before = QByteArray("0\r\n").repeated(14) + "\r\n\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray file = before + c.line + "\r\n4\r\n";
+        const SettingsRead read = ParseSettings(file);
+        EXPECT_EQ(read.values.address, c.text);
+        EXPECT_EQ(read.values.exactness, 4);
+        const QByteArray saved = FormatSettings(read.values);
+        EXPECT_EQ(saved, before + c.written + "\r\n4\r\n");
+        EXPECT_EQ(ParseSettings(saved).values.address, c.text) << "read back unchanged";
+    }
+}
+
+TEST(SettingsFile, LineBreaksInATextCannotShiftTheLinesAfterIt)
+{
+    const struct
+    {
+        const char* name;
+        QString address;
+    } cases[] = {
+        {"CR LF", "reader@\r\nexample.org"},
+        {"LF", "reader@\nexample.org"},
+        {"CR", "reader@\rexample.org"},
+        {"several at the ends", "\n\rreader@example.org\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsValues values = Sample();
+        values.address = c.address;
+        const QByteArray saved = FormatSettings(values);
+        EXPECT_EQ(saved, kSampleFile);
+        EXPECT_EQ(saved.count('\r'), 18);
+        EXPECT_EQ(saved.count('\n'), 18);
+        EXPECT_EQ(ParseSettings(saved).values.exactness, 4) << "line 18 is still the exactness";
+    }
+}
+
 TEST(SettingsFile, AccessFailuresAreReportedNotApplied)
 {
     QTemporaryDir folder;

@@ -1,5 +1,6 @@
 #include "app/mensor_app.h"
 #include "converter/settings_file.h"
+#include "converter/window_place.h"
 #include "fakes.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -133,6 +135,54 @@ TEST_F(SettingsWindowTest, AWindowPlacedOffEveryScreenComesBackToTheCentre)
     EXPECT_TRUE(screen.intersects(mensor->alpha.frameGeometry()));
 }
 
+TEST(WindowPlace, TitleBarMustShowFortyByEightPixelsOnOneScreen)
+{
+    const QRect left(0, 0, 1920, 1040);
+    const QRect right(1920, 0, 1280, 1024);
+    const QRect lower(1920, 300, 1280, 1024);
+    const struct
+    {
+        const char* name;
+        int left, top, width;
+        QList<QRect> screens;
+        bool reachable;
+    } cases[] = {
+        {"inside", 100, 100, 404, {left}, true},
+        {"40 pixels left of the left edge", -364, 100, 404, {left}, true},
+        {"39 pixels left of the left edge", -365, 100, 404, {left}, false},
+        {"40 pixels off the right edge", 1880, 100, 404, {left}, true},
+        {"39 pixels off the right edge", 1881, 100, 404, {left}, false},
+        {"8 rows below the top edge", 100, -12, 404, {left}, true},
+        {"7 rows below the top edge", 100, -13, 404, {left}, false},
+        {"8 rows above the bottom edge", 100, 1032, 404, {left}, true},
+        {"7 rows above the bottom edge", 100, 1033, 404, {left}, false},
+        {"narrower than 40 pixels", 100, 100, 39, {left}, false},
+        {"far away", 100000, -100000, 404, {left}, false},
+        {"largest place", INT_MAX, INT_MAX, 404, {left}, false},
+        {"smallest place", INT_MIN, INT_MIN, 404, {left}, false},
+        {"right end past the largest place", INT_MAX - 100, 0, 404, {left}, false},
+        {"mixed extremes", INT_MIN, INT_MAX, 404, {left}, false},
+        {"widest bar from the smallest place", INT_MIN, 0, INT_MAX, {left}, false},
+        {"on the second screen", 2500, 100, 404, {left, right}, true},
+        {"across both screens", 1900, 100, 404, {left, right}, true},
+        {"30 pixels on each screen", 1890, 100, 60, {left, right}, false},
+        {"above a lower second screen", 2500, 100, 404, {left, lower}, false},
+        {"no screen", 100, 100, 404, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TitleBarReachable(c.left, c.top, c.width, 20, c.screens), c.reachable);
+    }
+}
+
+TEST_F(SettingsWindowTest, AMissingConfigurationFolderIsCreated)
+{
+    fake.settingsFile = fake.folder.filePath("config/Veltrana/Mensor2.ini");
+    start();
+    EXPECT_TRUE(fake.modal.errors.isEmpty()) << fake.modal.errors.join(u'\n').toStdString();
+    EXPECT_EQ(savedSettings().count('\n'), 18) << "created at the start";
+}
+
 TEST_F(SettingsWindowTest, TimeCategoryShowsTheNoteBeforeTheWindow)
 {
     writeSettings(FileLines({"30", "40", "7", "7", "0", "1"}));
@@ -162,7 +212,7 @@ TEST_F(SettingsWindowTest, DamagedFilesNeverLeaveTheWindowUnusable)
 {
     QByteArray garbage(1 << 20, '\0');
     for (int i = 0; i < garbage.size(); ++i)
-        garbage[i] = static_cast<char>((i * 7919) % 256);
+        garbage[i] = static_cast<char>((static_cast<unsigned>(i) * 7919u) % 256u);
     const struct
     {
         const char* name;
