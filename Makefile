@@ -12,7 +12,7 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test bench run format clean
+.PHONY: all deps configure build test sanitize bench run format clean
 
 all: build
 
@@ -35,6 +35,20 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every test again under AddressSanitizer (with leak checks) and
+# UndefinedBehaviorSanitizer, in a build folder of its own; any finding fails.
+SANITIZE_DIR ?= build-sanitize
+SANITIZERS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMENSOR_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZERS)" $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@$(BUILD_DIR)/bin/calculate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

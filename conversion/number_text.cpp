@@ -4,12 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#if defined(__GLIBC__) || defined(__APPLE__)
+#if defined(__GLIBC__)
 #include <clocale>
 #include <locale.h>
-#if defined(__APPLE__)
-#include <xlocale.h>
-#endif
 #endif
 
 namespace mensor {
@@ -21,22 +18,54 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+#if !defined(__GLIBC__)
+// Whether an out-of-range `canonical` lies above the range rather than below
+// it: its first significant digit stands at a power of ten of 0 or more.
+bool AboveRange(const std::string& canonical)
+{
+    const std::size_t e = canonical.find('e');
+    const std::string_view mantissa = std::string_view(canonical).substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return false;
+    // The power of ten of the first significant digit, before the exponent.
+    const long long leading = first < point ? static_cast<long long>(point - first - 1)
+                                            : -static_cast<long long>(first - point);
+    // Exponents far beyond any range saturate; only their sign matters then.
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        std::size_t i = e + 1;
+        const bool negative = i < canonical.size() && canonical[i] == '-';
+        if (negative || (i < canonical.size() && canonical[i] == '+'))
+            ++i;
+        for (; i < canonical.size() && exponent < 1'000'000'000; ++i)
+            exponent = exponent * 10 + (canonical[i] - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    return leading + exponent >= 0;
+}
+#endif
+
 // `canonical` is ASCII: [-]digits[.digits][e[-]digits], always "." as point.
 long double ReadCanonical(const std::string& canonical)
 {
-#if defined(__GLIBC__) || defined(__APPLE__)
+#if defined(__GLIBC__)
     // One "C" locale for the whole run: strtold alone would follow setlocale().
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtold_l(canonical.c_str(), nullptr, cLocale);
-#elif defined(_WIN32)
-    static const _locale_t cLocale = _create_locale(LC_NUMERIC, "C");
-    return _strtold_l(canonical.c_str(), nullptr, cLocale);
 #else
     long double value = 0;
     const char* first = canonical.data();
     const auto [ptr, ec] = std::from_chars(first, first + canonical.size(), value);
-    if (ec == std::errc::result_out_of_range)
-        return (first[0] == '-' ? -1 : 1) * HUGE_VALL;
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves `value` alone: overflow is infinite, underflow zero.
+        // Some libraries count subnormal results as underflow too; no result
+        // shown with ten decimals can tell them from zero.
+        const long double sign = first[0] == '-' ? -1.0L : 1.0L;
+        return sign * (AboveRange(canonical) ? HUGE_VALL : 0.0L);
+    }
     return value;
 #endif
 }

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// Results are exact only with x87 extended precision; a long double that is
+// a double (MSVC) or a 128-bit software type (AArch64) gives other digits.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "Mensor needs the 80-bit extended long double (64-bit mantissa): build it on "
+              "x86 or x86-64 with GCC or Clang, e.g. on Linux with glibc");
 
 namespace mensor {
 

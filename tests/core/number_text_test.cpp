@@ -48,6 +48,10 @@ TEST(TextToExtended, FollowsTheInputGrammar)
         {"beyond extended range", "1e5000", ".", std::nullopt},
         {"huge exponent", "1e99999999999999999999", ".", std::nullopt},
         {"below extended range reads as zero", "1e-99999", ".", 0.0L},
+        {"below extended range keeps the sign", "-1e-99999", ".", -0.0L},
+        {"huge negative exponent", "-1e-99999999999999999999", ".", -0.0L},
+        {"many digits scaled below the range", "123456789e-5000", ".", 0.0L},
+        {"fraction scaled beyond the range", "0.0001e4937", ".", std::nullopt},
         {"inside extended, beyond double", "1e400", ".", 1e400L},
         {"invalid UTF-8", "1\xFF", ".", std::nullopt},
     };
