@@ -2,6 +2,7 @@
 
 #include "conversion/calculate.h"
 #include "cycle_logic.h"
+#include "fonts.h"
 #include "settings_io.h"
 #include "ui_alpha.h"
 #include "window_drag.h"
@@ -133,12 +134,11 @@ void TAlpha::setUpFonts()
         for (QWidget* child : group->findChildren<QWidget*>())
             child->setFont(regular);
     }
-    QFont listFont(QStringLiteral("Arial"));
+    QFont listFont = regular;
     listFont.setPixelSize(9);
-    listFont.setBold(false);
     m_ui->ListBoxFrom->setFont(listFont);
     m_ui->ListBoxTo->setFont(listFont);
-    m_ui->EditMemoryPaste->setFont(QFont(QStringLiteral("Times New Roman"), 7, QFont::Bold));
+    m_ui->EditMemoryPaste->setFont(QFont(QString(kSerifFamily), 7, QFont::Bold));
     QFont titleFont = font();
     titleFont.setBold(true);
     titleFont.setPixelSize(16);
@@ -496,7 +496,9 @@ void TAlpha::showCycleMessage(const QString& message)
     if (label->toolTip() == message)
         return;
     label->setToolTip(message);
-    label->setText(label->fontMetrics().elidedText(message, Qt::ElideRight, label->width()));
+    // Over as many lines as the label holds; only an input too long for them
+    // is shortened, and the tooltip keeps it whole.
+    label->setText(FitIntoBox(message, label->font(), label->contentsRect().size()));
     if (!message.isEmpty())
         Q_EMIT conversionFailed(message);
 }

@@ -1,10 +1,32 @@
 #pragma once
 
+#include <QFont>
+#include <QLatin1StringView>
+#include <QSize>
+#include <QString>
+
 namespace mensor {
 
-// Makes the window fonts available. Tahoma stands in for the classic
-// MS Sans Serif of the design (the same metrics class); Arial and Times New
-// Roman come through their metric-compatible look-alikes.
+// The families every window draws with, from Debian's fonts-liberation. Liberation
+// Sans stands in for both fonts of the design, the bitmap MS Sans Serif of the
+// windows and Tahoma of the glossy buttons: a grotesque of the same build, with a
+// real bold face. Liberation Serif takes the place of Times New Roman.
+inline constexpr QLatin1StringView kSansFamily("Liberation Sans");
+inline constexpr QLatin1StringView kSerifFamily("Liberation Serif");
+
+// The application's default font: Liberation Sans 8 pt, condensed a little. The
+// bitmap face of the design is narrower than any outline face; at full width a
+// bold category caption would not fit beside its radio indicator.
+QFont InterfaceFont();
+
+// Makes InterfaceFont() the default of every window, tooltip and menu.
 void InstallFonts();
+
+// `text` broken into lines (joined by '\n') that fit `box` in `font`: at spaces
+// where possible, inside a word too long for a line. When the lines are still too
+// many, the quoted part of the text (the whole text if it quotes nothing) gives
+// way in its middle to an ellipsis, so that its start, its end and the words
+// around it stay readable.
+QString FitIntoBox(const QString& text, const QFont& font, QSize box);
 
 } // namespace mensor
