@@ -2,8 +2,6 @@
 
 #include <QEnterEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 FlatColorButton::FlatColorButton(QWidget* parent) : QAbstractButton(parent)
 {
@@ -78,11 +76,12 @@ void FlatColorButton::paintEvent(QPaintEvent*)
     painter.setPen(caption);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 
+    // A dotted frame in the caption's colour: the style's own focus frame is
+    // too faint to see on a coloured face.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(2, 2, -2, -2);
-        option.backgroundColor = currentFaceColor();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        QPen pen(caption);
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }

@@ -1,5 +1,6 @@
 #include "link_label.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -11,6 +12,27 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     applyColor(m_normal);
+    connect(qApp, &QApplication::focusChanged, this, &LinkLabel::focusMoved);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event)
+{
+    m_byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QLabel::focusInEvent(event);
+}
+
+void LinkLabel::focusMoved(QWidget* from, QWidget* to)
+{
+    // A window that becomes active hands out its first focus as if Tab had
+    // been pressed, but then the focus comes from no control of this window.
+    if (to == this)
+        m_keysOpen = m_byTab && from && from->window() == window();
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event)
+{
+    m_keysOpen = false;
+    QLabel::focusOutEvent(event);
 }
 
 void LinkLabel::setColors(const QColor& normal, const QColor& hot)
@@ -48,9 +70,14 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->key() == Qt::Key_Space) {
+    const bool opening = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                         event->key() == Qt::Key_Space;
+    if (opening && m_keysOpen) {
         Q_EMIT activated(m_target);
+        return;
+    }
+    if (opening) {
+        event->accept(); // swallowed: neither opened nor passed on to the window
         return;
     }
     QLabel::keyPressEvent(event);

@@ -6,6 +6,9 @@
 
 // An underlined label that changes colour under the pointer and, when
 // clicked, asks for its target to be opened (the owner decides how).
+// Enter or Space open it too, but only after the user has moved the focus to
+// it with Tab: a window that appears while the user is typing elsewhere may
+// hand it the focus, and typed keys must not open a page then.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -25,6 +28,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void applyColor(const QColor& color);
@@ -32,4 +37,8 @@ private:
     QUrl m_target;
     QColor m_normal{Qt::white};
     QColor m_hot{Qt::cyan};
+    void focusMoved(QWidget* from, QWidget* to);
+
+    bool m_byTab = false;    // the last focus came with a Tab reason
+    bool m_keysOpen = false; // ...and from another control of this window
 };

@@ -1,0 +1,55 @@
+#include "focus_ring.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kMargin = 2;
+
+} // namespace
+
+FocusRing::FocusRing(QWidget* target) : QWidget(target->parentWidget()), m_target(target)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    target->installEventFilter(this);
+    follow();
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_target) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            follow();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusRing::follow()
+{
+    setGeometry(m_target->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    const bool shown = m_target->hasFocus() && m_target->isVisible();
+    setVisible(shown);
+    if (shown)
+        raise();
+}
+
+void FocusRing::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::WindowText));
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
