@@ -1,5 +1,6 @@
 #include "app/mensor_app.h"
 #include "app/termination.h"
+#include "app/window_trace.h"
 #include "converter/desktop_environment.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ bool DisplayMissing()
 
 int main(int argc, char** argv)
 {
+    mensor::InstallTerminationSignals();
     if (DisplayMissing()) {
         std::fputs("Mensor2: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                    "start it from a desktop session.\n",
@@ -34,14 +36,17 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication application(argc, argv);
+    // Before any window: a signal during start-up ends even the first modal one.
+    mensor::Termination termination;
     mensor::ConfigureApplication();
+    if (qEnvironmentVariableIsSet("MENSOR_TRACE_WINDOWS"))
+        mensor::TraceShownWindows();
     mensor::DesktopEnvironment desktop;
     mensor::Mensor mensor(desktop.environment(),
                           mensor::LoadInstallation(mensor::FindInstallationFile()));
-    mensor::CloseOnTermination(mensor.alpha);
-    mensor.start();
+    termination.onRequest([&mensor] { mensor.end(); });
     // Start-up benchmarks end the program as soon as the window is up.
     if (qEnvironmentVariableIsSet("MENSOR_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
-    return application.exec();
+        QTimer::singleShot(0, &mensor.alpha, &QWidget::close);
+    return mensor.run();
 }

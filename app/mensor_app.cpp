@@ -1,6 +1,7 @@
 #include "mensor_app.h"
 
 #include "converter/fonts.h"
+#include "termination.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,8 +15,7 @@ static void InitResources()
 namespace mensor {
 
 Mensor::Mensor(Environment environment, const Installation& installation)
-    : alpha(environment), beta(installation, *environment.links, &alpha), delta(&alpha),
-      epsilon(&alpha)
+    : alpha(environment), beta(installation, *environment.links), delta(), epsilon()
 {
     alpha.setSupportWindow(&beta);
     for (QWidget* side : std::initializer_list<QWidget*>{&beta, &delta, &epsilon})
@@ -25,7 +25,30 @@ Mensor::Mensor(Environment environment, const Installation& installation)
 void Mensor::start()
 {
     RunNoteTrigger(alpha.restoredCategory(), alpha, delta);
-    alpha.show();
+    if (!alpha.closing())
+        alpha.show();
+}
+
+int Mensor::run()
+{
+    start();
+    if (!alpha.closing())
+        QApplication::exec();
+    shutDown();
+    return 0;
+}
+
+void Mensor::end()
+{
+    EndModalWindows();
+    alpha.close();
+}
+
+void Mensor::shutDown()
+{
+    for (QWidget* side : std::initializer_list<QWidget*>{&epsilon, &delta, &beta})
+        side->hide();
+    alpha.shutDown();
 }
 
 void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note)
@@ -39,7 +62,8 @@ void ConfigureApplication()
     InitResources();
     QApplication::setApplicationName(QStringLiteral("Mensor2"));
     QApplication::setOrganizationName(QStringLiteral("Veltrana"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Veltrana Mensor v2.0"));
+    // No display name: the platform would append it to every window's caption.
+    // Message boxes carry the application title themselves.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/mensor.png")));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Side windows never end the program; closing the converter window does.

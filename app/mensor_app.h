@@ -10,15 +10,22 @@ namespace mensor {
 
 // The program's four windows, created in this order and destroyed in the
 // reverse one: the converter first (the main window), then the support, note
-// and suggestion windows, each in the theme's colour.
+// and suggestion windows, each in the theme's colour. This object is their
+// only owner; the converter merely refers to the side windows.
 class Mensor
 {
 public:
     Mensor(Environment environment, const Installation& installation);
 
     // Shows the note when the restored category is the hidden one, then the
-    // converter window.
+    // converter window, unless the program was told to end meanwhile.
     void start();
+    // start(), the event loop until the converter window closes, shutDown().
+    int run();
+    // Ends the run from anywhere, even from inside a modal window.
+    void end();
+    // The last step of a run: the side windows go, the settings are saved.
+    void shutDown();
 
     TAlpha alpha;
     TBeta beta;

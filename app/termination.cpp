@@ -1,6 +1,7 @@
 #include "termination.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -8,7 +9,9 @@
 #include <QWidget>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -23,34 +26,23 @@ int g_signalPipe[2] = {-1, -1};
 // Only async-signal-safe work here: wake the event loop through the pipe.
 void OnSignal(int)
 {
+    const int savedErrno = errno;
     const char byte = 1;
+    // A full pipe already holds a wake-up; losing this byte loses nothing.
     [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
+    errno = savedErrno;
 }
 #endif
 
 } // namespace
 
-void CloseOnTermination(QWidget& mainWindow)
+void InstallTerminationSignals()
 {
-    QPointer<QWidget> window(&mainWindow);
-    const auto close = [window] {
-        if (window)
-            window->close();
-    };
-
-    // A session that ends asks for data first; the close runs right after.
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &mainWindow,
-                     [close](QSessionManager&) { QTimer::singleShot(0, close); });
-
 #ifdef Q_OS_UNIX
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+    if (g_signalPipe[0] >= 0)
         return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &mainWindow);
-    QObject::connect(notifier, &QSocketNotifier::activated, &mainWindow, [close] {
-        char byte = 0;
-        [[maybe_unused]] const auto read = ::read(g_signalPipe[0], &byte, 1);
-        close();
-    });
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
+        return;
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
@@ -58,6 +50,58 @@ void CloseOnTermination(QWidget& mainWindow)
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
 #endif
+}
+
+void EndModalWindows()
+{
+    // Innermost first; a window that refuses to close must not loop forever.
+    for (int guard = 0; guard < 64; ++guard) {
+        const QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* dialog = qobject_cast<QDialog*>(modal.data()))
+            dialog->reject();
+        else
+            modal->close();
+        if (modal && modal->isVisible())
+            modal->hide();
+    }
+}
+
+Termination::Termination()
+{
+    // The session asks for data first; the end follows once that has returned.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { QTimer::singleShot(0, this, &Termination::request); });
+#ifdef Q_OS_UNIX
+    InstallTerminationSignals();
+    if (g_signalPipe[0] < 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char bytes[64];
+        while (::read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        request();
+    });
+#endif
+}
+
+Termination::~Termination() = default;
+
+void Termination::onRequest(std::function<void()> action)
+{
+    m_action = std::move(action);
+    if (m_requested && m_action)
+        m_action();
+}
+
+void Termination::request()
+{
+    m_requested = true;
+    EndModalWindows();
+    if (m_action)
+        m_action();
 }
 
 } // namespace mensor

@@ -1,12 +1,37 @@
 #pragma once
 
-class QWidget;
+#include <QObject>
+#include <functional>
 
 namespace mensor {
 
-// Ends the program the ordinary way, by closing `mainWindow` (settings saved),
-// when the process receives SIGTERM, SIGINT or SIGHUP or the desktop session
-// ends.
-void CloseOnTermination(QWidget& mainWindow);
+// Installs the handlers for SIGTERM, SIGINT and SIGHUP. Called first thing in
+// main, so that no window can appear before a signal is handled; a signal
+// that arrives before the event loop runs waits until it does.
+void InstallTerminationSignals();
+
+// Closes every modal window that is open (dialogs, message boxes, the colour
+// dialog), so that nested event loops return to their callers.
+void EndModalWindows();
+
+// Turns a termination signal or the end of the desktop session into the
+// program's ordinary end: every modal window is ended, then `onRequest` runs.
+class Termination : public QObject
+{
+    Q_OBJECT
+
+public:
+    Termination();
+    ~Termination() override;
+
+    // Runs `action` at every request; at once when one has already arrived.
+    void onRequest(std::function<void()> action);
+    bool requested() const { return m_requested; }
+    void request();
+
+private:
+    bool m_requested = false;
+    std::function<void()> m_action;
+};
 
 } // namespace mensor

@@ -2,18 +2,23 @@
 
 #include "conversion/calculate.h"
 #include "cycle_logic.h"
+#include "focus_ring.h"
 #include "fonts.h"
+#include "keyboard.h"
 #include "settings_io.h"
 #include "ui_alpha.h"
 #include "window_drag.h"
+#include "window_place.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -65,6 +70,14 @@ void Fill(QListWidget* list, const QStringList& texts)
     list->scrollToTop();
 }
 
+// Sets a field's text the way the platform's edit controls do: the caret at
+// the start, so a text longer than the field shows its beginning.
+void ShowText(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
 void SetRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
     QPalette palette = widget->palette();
@@ -109,19 +122,23 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     setUpFonts();
     setUpDesignColors();
     connectControls();
-    // The design's look is the default theme; the settings may change it.
-    ApplyThemeBackground();
-    ApplyThemeGlow();
+    // The designed look stays until the settings restore a theme.
+    applyBackgroundLook(DesignedLook());
+    applyGlowLook(DesignedLook());
 
     // Creation, in the window's order: settings first, then the start state.
     LoadSettings();
     setResultButtonsEnabled(false);
 
-    auto* timerProgress = new QTimer(this);
-    timerProgress->setObjectName(QStringLiteral("TimerProgress"));
-    timerProgress->setInterval(kTickMilliseconds);
-    connect(timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer);
-    timerProgress->start();
+    m_timerProgress = new QTimer(this);
+    m_timerProgress->setObjectName(QStringLiteral("TimerProgress"));
+    m_timerProgress->setInterval(kTickMilliseconds);
+    // Queued: a tick may open a modal window, and a timer never fires again
+    // while its own timeout is still being handled. Run from the event loop,
+    // the tick leaves the timer free to keep ticking inside that window.
+    connect(m_timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer,
+            Qt::QueuedConnection);
+    m_timerProgress->start();
 }
 
 void TAlpha::setUpFonts()
@@ -212,6 +229,19 @@ void TAlpha::connectControls()
     for (const auto& [button, handler] : clicks)
         connect(button, &QAbstractButton::clicked, this, handler);
 
+    // Keyboard: one Tab stop in the category group, a first arrow key that
+    // selects the first entry, Alt+R for the Reset where the focus is, and a
+    // visible focus on the controls whose style shows none.
+    SetRadioGroupTabStop({m_categoryButtons.begin(), m_categoryButtons.end()});
+    for (QListWidget* list : {m_ui->ListBoxFrom, m_ui->ListBoxTo})
+        list->installEventFilter(this);
+    new SharedMnemonic(
+        {{m_ui->ButtonResetFrom, m_ui->GroupBoxFrom}, {m_ui->ButtonResetTo, m_ui->GroupBoxTo}},
+        m_ui->ButtonResetFrom, this);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->ListBoxFrom, m_ui->ListBoxTo,
+                                                            m_ui->ScrollBarExactness})
+        new FocusRing(control);
+
     auto* dragger = new WindowDragger(this);
     for (QWidget* area : std::initializer_list<QWidget*>{
              this, m_ui->PanelTitle, m_ui->GradientTitle, m_ui->LabelTitle, m_ui->GlowLabel1,
@@ -221,40 +251,53 @@ void TAlpha::connectControls()
         dragger->addArea(area);
 }
 
-TAlpha::~TAlpha()
+TAlpha::~TAlpha() = default;
+
+void TAlpha::shutDown()
 {
+    m_closing = true;
+    m_timerProgress->stop();
     SaveSettings();
 }
 
 void TAlpha::ApplyThemeBackground()
 {
-    const QColor background = ToQColor(m_theme.background);
-    const QColor shade = ToQColor(m_theme.shade());
-    for (GlowLabel* label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3})
-        label->setTextColor(shade);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    for (QWidget* side : std::as_const(m_sideWindows))
-        colorSideWindow(*side);
-    m_ui->GradientTitle->setColorEnd(shade);
-    for (ActivityBar* bar : {m_ui->XProgress1, m_ui->XProgress2}) {
-        bar->setBackgroundColor(shade);
-        bar->setGradientColor(background);
+    applyBackgroundLook(LookOf(m_theme));
+    for (const QPointer<QWidget>& side : std::as_const(m_sideWindows)) {
+        if (side)
+            colorSideWindow(*side);
     }
-    m_ui->ButtonColor1->setFaceColor(background);
-    m_ui->ButtonColor1->setSecondColor(background);
-    // Until the glass layer arrives, the exit panel shows its tint over the body.
-    SetColors(m_ui->PanelExit, ToQColor(Colorize(m_theme.exitColor(), m_theme.background, 40)),
-              Qt::white);
-    m_ui->ButtonExit->setColor(ToQColor(m_theme.exitColor()));
-    m_ui->ButtonExit->setFrameColor(ToQColor(m_theme.exitFrame()));
 }
 
 void TAlpha::ApplyThemeGlow()
 {
-    const QColor glow = ToQColor(m_theme.glow);
+    applyGlowLook(LookOf(m_theme));
+}
+
+void TAlpha::applyBackgroundLook(const ThemeLook& look)
+{
+    for (GlowLabel* label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3})
+        label->setTextColor(ToQColor(look.headingText));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(look.window));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    m_ui->GradientTitle->setColorEnd(ToQColor(look.titleGradientEnd));
+    for (ActivityBar* bar : {m_ui->XProgress1, m_ui->XProgress2}) {
+        bar->setBackgroundColor(ToQColor(look.barBackground));
+        bar->setGradientColor(ToQColor(look.barGradient));
+    }
+    m_ui->ButtonColor1->setFaceColor(ToQColor(look.backgroundSwatch));
+    m_ui->ButtonColor1->setSecondColor(ToQColor(look.backgroundSwatch));
+    // Until the glass layer arrives, the exit panel shows its tint over the body.
+    SetColors(m_ui->PanelExit, ToQColor(Colorize(look.exitGlass, look.window, 40)), Qt::white);
+    m_ui->ButtonExit->setColor(ToQColor(look.exitColor));
+    m_ui->ButtonExit->setFrameColor(ToQColor(look.exitFrame));
+}
+
+void TAlpha::applyGlowLook(const ThemeLook& look)
+{
+    const QColor glow = ToQColor(look.glow);
     for (GlowLabel* label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3})
         label->setGlowColor(glow);
     for (ActivityBar* bar : {m_ui->XProgress1, m_ui->XProgress2})
@@ -306,11 +349,6 @@ void TAlpha::addSideWindow(QWidget* window)
     colorSideWindow(*window);
 }
 
-void TAlpha::removeSideWindow(QWidget* window)
-{
-    m_sideWindows.removeAll(window);
-}
-
 QPoint TAlpha::centredPosition() const
 {
     const QScreen* primary = QGuiApplication::primaryScreen();
@@ -345,14 +383,12 @@ void TAlpha::LoadSettings()
     m_ui->ScrollBarExactness->setValue(read.exactness); // clamps to 0..10
     // A stored place that no screen shows any more (another monitor set-up, a
     // damaged file) would leave the window out of reach: centre it instead.
-    QPoint place(read.left, read.top);
-    const QRect titleBar(place, QSize(width(), m_ui->PanelTitle->height()));
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const bool reachable = std::any_of(screens.begin(), screens.end(), [&](QScreen* screen) {
-        const QRect shown = screen->availableGeometry().intersected(titleBar);
-        return shown.width() >= 40 && shown.height() >= 8;
-    });
-    move(reachable || screens.isEmpty() ? place : centredPosition());
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    const bool reachable =
+        TitleBarReachable(read.left, read.top, width(), m_ui->PanelTitle->height(), areas);
+    move(reachable || areas.isEmpty() ? QPoint(read.left, read.top) : centredPosition());
 
     m_restoredCategory =
         IsCategory(read.category) ? static_cast<TMeasureCategory>(read.category) : mcNone;
@@ -399,6 +435,8 @@ void TAlpha::colorSideWindow(QWidget& window) const
 
 void TAlpha::presentSideWindow(QDialog& window)
 {
+    if (m_closing)
+        return;
     colorSideWindow(window);
     // Centred over the converter, but never pushed off the screen's edge.
     QRect placed = window.rect();
@@ -449,6 +487,7 @@ void TAlpha::RestyleCategoryButtons()
         SetRoleColor(m_categoryButtons[c - kFirstCategory], QPalette::WindowText,
                      ToQColor(chosen(c) ? clMenu : clWindowText));
     }
+    SetRadioGroupTabStop({m_categoryButtons.begin(), m_categoryButtons.end()});
 }
 
 void TAlpha::TimerProgressTimer()
@@ -482,11 +521,14 @@ void TAlpha::TimerProgressTimer()
         showCycleMessage({});
         const QString text = QString::fromLatin1(result.text);
         if (m_ui->EditTo->text() != text)
-            m_ui->EditTo->setText(text);
+            ShowText(m_ui->EditTo, text);
     }
 
-    if (m_ui->EditFrom->text().isEmpty())
+    // Selected, so that typing on after emptying the field replaces the "1".
+    if (m_ui->EditFrom->text().isEmpty()) {
         m_ui->EditFrom->setText(QStringLiteral("1"));
+        m_ui->EditFrom->selectAll();
+    }
     updatePasteOffer();
 }
 
@@ -512,7 +554,7 @@ void TAlpha::updatePasteOffer()
     m_clipboardSeenValid = true;
     const std::optional<QString> offer = ClipboardOffer(clipboard, m_separator);
     if (offer)
-        m_ui->EditMemoryPaste->setText(*offer);
+        ShowText(m_ui->EditMemoryPaste, *offer);
     m_ui->EditMemoryPaste->setVisible(offer.has_value());
     m_ui->ButtonMemoryPaste->setVisible(offer.has_value());
 }
@@ -543,7 +585,7 @@ void TAlpha::ScrollBarExactnessChange()
 
 void TAlpha::ButtonResetFromclick()
 {
-    m_ui->EditFrom->setText(QStringLiteral("1"));
+    ShowText(m_ui->EditFrom, QStringLiteral("1"));
 }
 
 void TAlpha::ButtonResetToclick()
@@ -555,7 +597,7 @@ void TAlpha::ButtonTransferToclick()
 {
     const QString result = m_ui->EditTo->text();
     if (!result.isEmpty())
-        m_ui->EditFrom->setText(WithDecimalSeparator(result, m_separator));
+        ShowText(m_ui->EditFrom, WithDecimalSeparator(result, m_separator));
 }
 
 void TAlpha::ButtonViceVersoToclick()
@@ -573,7 +615,7 @@ void TAlpha::ButtonCopyToclick()
 
 void TAlpha::ButtonMemoryPasteClick()
 {
-    m_ui->EditFrom->setText(m_ui->EditMemoryPaste->text());
+    ShowText(m_ui->EditFrom, m_ui->EditMemoryPaste->text());
 }
 
 void TAlpha::ButtonExitClick()
@@ -590,6 +632,8 @@ void TAlpha::closeEvent(QCloseEvent* event)
 {
     // The converter is the main window: however it is closed, the program ends.
     event->accept();
+    m_closing = true;
+    m_timerProgress->stop(); // no tick may open a window now
     QCoreApplication::quit();
 }
 
@@ -602,6 +646,18 @@ bool TAlpha::EditFromKeyPress(QChar typed)
 
 bool TAlpha::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_ui->ListBoxFrom || watched == m_ui->ListBoxTo)) {
+        if (SelectFirstOnNavigation(static_cast<QListWidget*>(watched),
+                                    static_cast<QKeyEvent*>(event)->key()))
+            return true;
+    }
+    if (watched == m_ui->EditFrom && event->type() == QEvent::ContextMenu) {
+        QMenu* menu = CreateInputContextMenu(m_ui->EditFrom);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (watched == m_ui->EditFrom && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Only typed characters are filtered; navigation and focus keys pass.

@@ -5,13 +5,15 @@
 #include "support_trigger.h"
 #include "theme.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
 
-class QDialog;
 class QListWidget;
 class QRadioButton;
+class QTimer;
 class FlatColorButton;
 
 namespace Ui {
@@ -30,14 +32,19 @@ public:
     explicit TAlpha(Environment environment, QWidget* parent = nullptr);
     ~TAlpha() override;
 
-    // The window shown by the support trigger; it lives as long as this one.
+    // The window shown by the support trigger; this window only refers to it.
     void setSupportWindow(QDialog* support) { m_support = support; }
     // A side window takes the theme's background colour now and whenever it
-    // changes; it must outlive this window or be removed first.
+    // changes, for as long as it exists.
     void addSideWindow(QWidget* window);
-    void removeSideWindow(QWidget* window);
-    // Colours a side window, centres it over this window and shows it modally.
+    // Colours a side window, centres it over this window and shows it modally;
+    // once this window is closing, nothing is shown any more.
     void presentSideWindow(QDialog& window);
+
+    // Closed by the user, the desktop or a termination signal: the run ends.
+    bool closing() const { return m_closing; }
+    // The last step of a run: stops the cycle and saves the settings.
+    void shutDown();
 
     QChar decimalSeparator() const { return m_separator; }
     void setDecimalSeparator(QChar separator) { m_separator = separator; }
@@ -86,6 +93,8 @@ private:
     void SaveSettings();
     void ApplyThemeBackground();
     void ApplyThemeGlow();
+    void applyBackgroundLook(const ThemeLook& look);
+    void applyGlowLook(const ThemeLook& look);
     void ButtonColor1Click();
     void ButtonColor2Click();
     void ButtonRestoreColorClick();
@@ -102,8 +111,10 @@ private:
     Environment m_env;
     std::array<QRadioButton*, kCategoryCount> m_categoryButtons{};
     std::array<FlatColorButton*, 4> m_resultButtons{};
-    QDialog* m_support = nullptr;
-    QList<QWidget*> m_sideWindows;
+    QPointer<QDialog> m_support;
+    QList<QPointer<QWidget>> m_sideWindows;
+    QTimer* m_timerProgress = nullptr;
+    bool m_closing = false;
 
     CategoryUsage m_usage;
     TMeasureCategory m_restoredCategory = mcNone;

@@ -35,7 +35,7 @@ public:
     void showModal(QDialog& dialog) override { dialog.exec(); }
     void showError(QWidget* parent, const QString& text) override
     {
-        QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+        QMessageBox::critical(parent, kApplicationTitle, text);
     }
 };
 

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace mensor {
 
+// The application's title: the caption of its message boxes.
+inline const QString kApplicationTitle = QStringLiteral("Veltrana Mensor v2.0");
+
 // Everything the converter cannot control in a test sits behind these.
 
 class RandomSource

@@ -57,4 +57,32 @@ TColor SettingsTextToColor(const QString& text, TColor fallback)
     return ok ? static_cast<TColor>(value) : fallback;
 }
 
+ThemeLook DesignedLook()
+{
+    return {.window = 0x00004F4F,
+            .headingText = 0x00004000,
+            .titleGradientEnd = 0x00004F4F,
+            .barBackground = 0x00002B20,
+            .barGradient = 0x0009261A,
+            .backgroundSwatch = 0x00004F4F,
+            .exitGlass = 0x00003C77,
+            .exitColor = 0x00203EB5,
+            .exitFrame = 0x002645C1,
+            .glow = 0x0082FFD7};
+}
+
+ThemeLook LookOf(const Theme& theme)
+{
+    return {.window = theme.background,
+            .headingText = theme.shade(),
+            .titleGradientEnd = theme.shade(),
+            .barBackground = theme.shade(),
+            .barGradient = theme.background,
+            .backgroundSwatch = theme.background,
+            .exitGlass = theme.exitColor(),
+            .exitColor = theme.exitColor(),
+            .exitFrame = theme.exitFrame(),
+            .glow = theme.glow};
+}
+
 } // namespace mensor

@@ -34,4 +34,27 @@ struct Theme
     TColor exitFrame() const { return Colorize(background, clRed, 55); }
 };
 
+// Every colour the theme sets on the windows' controls.
+struct ThemeLook
+{
+    // From the background colour.
+    TColor window;      // the converter, its body glass and the side windows
+    TColor headingText; // the glowing heading's letters
+    TColor titleGradientEnd;
+    TColor barBackground; // the activity bars
+    TColor barGradient;
+    TColor backgroundSwatch; // the title-bar button that picks the background
+    TColor exitGlass;        // the glass behind the exit button
+    TColor exitColor;
+    TColor exitFrame;
+    // From the glow colour.
+    TColor glow; // the heading's glow, the bars, the help line, its swatch
+};
+
+// The colours the controls were designed with: what the first start shows,
+// before any theme has been restored or chosen.
+ThemeLook DesignedLook();
+// The colours a theme gives the controls.
+ThemeLook LookOf(const Theme& theme);
+
 } // namespace mensor

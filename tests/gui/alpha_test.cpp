@@ -1,6 +1,9 @@
 #include "activity_bar.h"
 #include "alpha_fixture.h"
 #include "flat_color_button.h"
+#include "glossy_button.h"
+#include "glow_label.h"
+#include "gradient_bar.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -152,7 +155,8 @@ TEST_F(AlphaTest, CycleConvertsOnEveryTickAndRefillsAnEmptyInput)
     tick();
     EXPECT_EQ(input(), "1") << "refilled within one tick";
     EXPECT_EQ(result(), "35.52");
-    QTest::keyClicks(edit, "0");
+    QTest::keyClicks(edit, "10");
+    EXPECT_EQ(input(), "10") << "typing on replaces the refilled 1";
     tick();
     EXPECT_EQ(result(), "355.20");
 }
@@ -357,11 +361,62 @@ TEST_F(AlphaTest, ListsSelectByTypedPrefix)
     EXPECT_EQ(list->item(33)->text(), "Rome: Actus");
 }
 
-TEST_F(AlphaTest, TabWalksThroughInputButtonsExactnessAndLists)
+TEST_F(AlphaTest, FilledFieldsShowTheBeginningOfALongText)
 {
-    QWidget* edit = find<QWidget>("EditFrom");
-    EXPECT_EQ(edit->nextInFocusChain(), find<QWidget>("ButtonResetFrom"));
-    EXPECT_EQ(find<QWidget>("ButtonViceVersoTo")->nextInFocusChain(),
-              find<QWidget>("ScrollBarExactness"));
-    EXPECT_EQ(find<QWidget>("ScrollBarExactness")->nextInFocusChain(), find<QWidget>("ListBoxTo"));
+    showActusInMeters();
+    setInput(QStringLiteral("-527871621621621621621621"));
+    tick();
+    QLineEdit* to = find<QLineEdit>("EditTo");
+    ASSERT_GT(to->fontMetrics().horizontalAdvance(result()), to->width()) << "wider than the field";
+    EXPECT_TRUE(result().startsWith(u'-'));
+    EXPECT_EQ(to->cursorPosition(), 0) << "the field scrolls to its caret";
+
+    click("ButtonTransferTo");
+    EXPECT_EQ(find<QLineEdit>("EditFrom")->cursorPosition(), 0);
+    fake.clipboard.content = QStringLiteral("-18749999999999999800000000.00");
+    tick();
+    EXPECT_EQ(find<QLineEdit>("EditMemoryPaste")->cursorPosition(), 0);
+}
+
+// The real timer and a real nested event loop: the support window opened by
+// the first result stays open for a while and is closed by a timer.
+TEST_F(AlphaTest, TicksGoOnInsideASupportWindowOpenedByATick)
+{
+    fake.random.fallback = 500;
+    setExactness(2);
+    click("RadioButtonDistances");
+    select("ListBoxFrom", QStringLiteral("Rome: Actus"));
+    select("ListBoxTo", QStringLiteral("Today: Metric Meter"));
+    const auto* bar = find<ActivityBar>("XProgress1");
+    int atOpen = -1;
+    int atClose = -1;
+    int countInside = -1;
+    fake.modal.onShow = [&](QDialog& window) {
+        atOpen = bar->position();
+        QTimer::singleShot(700, &window, [&] {
+            atClose = bar->position();
+            countInside = alpha->resultChangeCount();
+            window.accept();
+        });
+        window.exec();
+    };
+    find<QTimer>("TimerProgress")->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alpha->resultChangeCount() == 1; }, 10000));
+    EXPECT_GE(std::abs(atClose - atOpen), 3) << "the activity bars kept moving";
+    EXPECT_EQ(countInside, 0) << "the change is counted once the window has closed";
+    EXPECT_EQ(fake.modal.shown, QStringList{"TBeta"}) << "nested ticks saw the same result";
+    EXPECT_EQ(result(), "35.52");
+}
+
+TEST_F(AlphaTest, FirstStartShowsTheDesignedLook)
+{
+    // No settings file existed: nothing is applied, not even the default theme.
+    const auto* heading = find<GlowLabel>("GlowLabel2");
+    EXPECT_EQ(heading->textColor(), QColor(0x00, 0x40, 0x00));
+    EXPECT_EQ(heading->glowColor(), QColor(0xD7, 0xFF, 0x82));
+    EXPECT_EQ(find<GlossyButton>("ButtonExit")->color(), QColor(0xB5, 0x3E, 0x20));
+    EXPECT_EQ(find<GlossyButton>("ButtonExit")->frameColor(), QColor(0xC1, 0x45, 0x26));
+    EXPECT_EQ(find<ActivityBar>("XProgress1")->backgroundColor(), QColor(0x20, 0x2B, 0x00));
+    EXPECT_EQ(find<ActivityBar>("XProgress2")->gradientColor(), QColor(0x1A, 0x26, 0x09));
+    EXPECT_EQ(find<GradientBar>("GradientTitle")->colorEnd(), QColor(0x4F, 0x4F, 0x00));
 }

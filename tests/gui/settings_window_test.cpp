@@ -2,6 +2,8 @@
 #include "converter/settings_file.h"
 #include "converter/window_place.h"
 #include "fakes.h"
+#include "glossy_button.h"
+#include "glow_label.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -45,6 +47,12 @@ protected:
     }
 
     void start() { mensor = std::make_unique<Mensor>(fake.environment(), Installation{}); }
+    // The end of a run: the settings are saved, then the windows go.
+    void stop()
+    {
+        mensor->shutDown();
+        mensor.reset();
+    }
 
     template <class T> T* find(const char* name) const
     {
@@ -78,7 +86,7 @@ TEST_F(SettingsWindowTest, FirstStartCreatesTheFileAndShutdownRewritesIt)
     find<QListWidget>("ListBoxFrom")->setCurrentRow(13);
     find<QScrollBar>("ScrollBarExactness")->setValue(3);
     mensor->alpha.move(40, 50);
-    mensor.reset();
+    stop();
     EXPECT_EQ(savedSettings(),
               FileLines({"40", "50", "3", "3", "13", "-1", "0", "0", "1", "0", "0", "0", "0", "0",
                          "$00004F4F", "$0082FFD7", "(my e-mail address)", "3"}));
@@ -203,7 +211,7 @@ TEST_F(SettingsWindowTest, BadNumberIsReportedAndNothingApplied)
     EXPECT_EQ(mensor->alpha.theme().background, DefaultThemeBackground);
     mensor->start();
     EXPECT_TRUE(fake.modal.shown.isEmpty());
-    mensor.reset();
+    stop();
     // Counts read before the bad line are written back; the rest from the window.
     EXPECT_TRUE(savedSettings().contains("\r\n11\r\n12\r\n0\r\n")) << savedSettings().constData();
 }
@@ -297,6 +305,14 @@ TEST_F(SettingsWindowTest, SystemColourIsKeptForTheRunAndSavedByIndex)
     start();
     EXPECT_EQ(mensor->alpha.theme().background, clBtnFace);
     EXPECT_EQ(mensor->alpha.palette().color(QPalette::Window), ToQColor(clBtnFace));
-    mensor.reset();
+    stop();
     EXPECT_TRUE(savedSettings().contains("\r\n$0000000F\r\n$0082FFD7\r\n"));
+}
+
+TEST_F(SettingsWindowTest, ALaterStartAppliesTheTheme)
+{
+    writeSettings(FileLines({"30", "40", "0", "0", "0", "0"})); // no colours: the default theme
+    start();
+    EXPECT_EQ(find<GlowLabel>("GlowLabel2")->textColor(), QColor(0x3A, 0x3A, 0x00));
+    EXPECT_EQ(find<GlossyButton>("ButtonExit")->color(), QColor(0x8C, 0x33, 0x00));
 }

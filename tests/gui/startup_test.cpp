@@ -1,17 +1,23 @@
 #include "app/mensor_app.h"
+#include "app/termination.h"
+#include "converter/desktop_environment.h"
 #include "fakes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace mensor;
 using namespace mensor::testing_support;
@@ -27,14 +33,56 @@ Installation SampleInstallation()
     return installation;
 }
 
+// The program in a process of its own, on the offscreen platform, reporting
+// each window it shows.
+struct TracedProgram
+{
+    TracedProgram(const QString& program, const QStringList& runAs = {},
+                  const QProcessEnvironment& extra = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("MENSOR_TRACE_WINDOWS"), QStringLiteral("1"));
+        environment.insert(extra);
+        process.setProcessEnvironment(environment);
+        if (runAs.isEmpty())
+            process.start(program, {});
+        else
+            process.start(runAs.front(), runAs.mid(1) << program);
+    }
+
+    bool waitShown(const char* window)
+    {
+        const QByteArray awaited = QByteArray("shown ") + window + "\n";
+        return QTest::qWaitFor(
+            [&] {
+                output += process.readAllStandardOutput();
+                return output.contains(awaited);
+            },
+            10000);
+    }
+
+    // Ends the program with `signal`; true when it ended normally with status 0.
+    bool end(int signal)
+    {
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    QProcess process;
+    QByteArray output;
+};
+
 } // namespace
 
 TEST(Startup, CreatesFourWindowsInTheThemeColour)
 {
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
-    EXPECT_EQ(QApplication::applicationDisplayName(), "Veltrana Mensor v2.0");
     EXPECT_EQ(mensor.alpha.windowTitle(), "Mensor v2.0");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName())
+        << "no display name: the platform would append it to every window's caption";
     EXPECT_EQ(mensor.beta.windowTitle(), "A Call for Support");
     EXPECT_EQ(mensor.delta.windowTitle(), "Note");
     EXPECT_EQ(mensor.beta.size(), QSize(452, 352));
@@ -130,32 +178,202 @@ TEST(Startup, MinimisingKeepsTheCycleRunning)
     EXPECT_TRUE(mensor.alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->isActive());
 }
 
+// Runs a copy of the program named Mensor2 in a throwaway folder, where it
+// keeps its settings beside itself, and ends it with a signal once the named
+// window has been shown.
 TEST(Startup, ProgramSavesItsSettingsWhenTerminated)
 {
-    // A copy named Mensor2 keeps its settings beside itself, in a throwaway folder.
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("Mensor2"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(MENSOR_PROGRAM), program));
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(signal);
-        QFile::remove(folder.filePath(QStringLiteral("Mensor2.ini")));
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(environment);
-        process.start(program, {});
-        ASSERT_TRUE(process.waitForStarted());
-        // The new settings file appears while the window is created, just
-        // before the handlers are installed; then allow the start to finish.
-        const QString created = folder.filePath(QStringLiteral("Mensor2.ini"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(created); }, 10000));
-        QTest::qWait(500);
-        ::kill(static_cast<pid_t>(process.processId()), signal);
-        ASSERT_TRUE(process.waitForFinished(10000));
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process.exitCode(), 0);
-        QFile saved(folder.filePath(QStringLiteral("Mensor2.ini")));
+    const QString settings = folder.filePath(QStringLiteral("Mensor2.ini"));
+    const struct
+    {
+        const char* name;
+        int signal;
+        const char* category; // line 3 of the settings file
+        const char* from;
+        const char* to;
+        const char* window; // shown when the signal comes
+        int countLine;      // the restored category's usage count, counted up at start
+    } cases[] = {
+        {"SIGTERM while the start-up note is open", SIGTERM, "7", "0", "1", "TDelta", 13},
+        {"SIGHUP while the support window is open", SIGHUP, "2", "33", "55", "TBeta", 8},
+        {"SIGINT with only the converter shown", SIGINT, "2", "-1", "-1", "TAlpha", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile file(settings);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(
+                QByteArray("30\r\n40\r\n") + c.category + "\r\n" + c.category + "\r\n" + c.from +
+                "\r\n" + c.to +
+                "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n\r\n\r\nme@example.org\r\n2\r\n");
+        }
+        TracedProgram run(program);
+        EXPECT_TRUE(run.waitShown(c.window)) << run.output.constData();
+        EXPECT_TRUE(run.end(c.signal));
+        QFile saved(settings);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-        EXPECT_EQ(saved.readAll().count("\r\n"), 18);
+        const QList<QByteArray> lines = saved.readAll().split('\n');
+        ASSERT_EQ(lines.size(), 19) << "18 lines, each ending in CR LF";
+        EXPECT_EQ(lines[c.countLine - 1], "1\r") << "the use counted at start was saved";
+        EXPECT_EQ(lines[2], QByteArray(c.category) + "\r");
+        EXPECT_EQ(lines[16], "me@example.org\r");
     }
+}
+
+// A termination that arrives while the start-up note is open ends the note,
+// skips the converter window and still saves the settings.
+TEST(Termination, DuringTheStartUpNoteEndsTheRunAndSaves)
+{
+    FakeEnvironment fake;
+    {
+        QFile file(fake.settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("30\r\n40\r\n7\r\n7\r\n-1\r\n-1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n3\r\n0\r\n");
+    }
+    Termination termination;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    termination.onRequest([&mensor] { mensor.end(); });
+    bool loopEntered = false;
+    fake.modal.onShow = [&](QDialog& note) {
+        QTimer::singleShot(100, &termination, &Termination::request);
+        note.exec();
+    };
+    // Only a run that wrongly went on into the event loop meets this timer.
+    QTimer::singleShot(5000, &mensor.alpha, [&] {
+        loopEntered = true;
+        QCoreApplication::quit();
+    });
+    EXPECT_EQ(mensor.run(), 0);
+    EXPECT_FALSE(loopEntered);
+    EXPECT_EQ(fake.modal.shown, QStringList{"TDelta"});
+    EXPECT_FALSE(mensor.delta.isVisible());
+    EXPECT_FALSE(mensor.alpha.isVisible());
+    QFile saved(fake.settingsFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().split('\n').value(12), "4\r") << "Time counted once more at start";
+}
+
+// Each kind of modal window the program can show, opened for real and ended
+// from inside its own event loop.
+TEST(Termination, EndsEveryKindOfModalWindow)
+{
+    DesktopEnvironment desktop;
+    const Environment environment = desktop.environment();
+    QDialog side;
+    side.setWindowTitle(QStringLiteral("Note"));
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        QString title;
+    } cases[] = {
+        {"message box", [&] { environment.modal->showError(nullptr, QStringLiteral("Disk full")); },
+         kApplicationTitle},
+        {"colour dialog", [&] { environment.colors->pick(Qt::red, nullptr); }, QString()},
+        {"side window", [&] { environment.modal->showModal(side); }, QStringLiteral("Note")},
+        {"message box over a side window",
+         [&] {
+             QTimer::singleShot(50, &side, [&] {
+                 environment.modal->showError(&side, QStringLiteral("Disk full"));
+             });
+             environment.modal->showModal(side);
+         },
+         kApplicationTitle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString title;
+        bool ended = false;
+        QTimer::singleShot(200, qApp, [&] {
+            title = QApplication::activeModalWidget()->windowTitle();
+            EndModalWindows();
+            ended = true;
+        });
+        // Should the ending fail, hiding still lets the test go on.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            while (QWidget* modal = QApplication::activeModalWidget())
+                modal->hide();
+        });
+        watchdog.start(5000);
+        c.open();
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(watchdog.isActive()) << "ended by the watchdog, not by EndModalWindows";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        if (!c.title.isNull()) {
+            EXPECT_EQ(title, c.title);
+        }
+    }
+}
+
+TEST(Startup, TypingIntoAFreshSupportWindowOpensNoPage)
+{
+    FakeEnvironment fake;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    mensor.start();
+    mensor.beta.show();
+    mensor.beta.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mensor.beta));
+    auto* donate = mensor.beta.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
+    ASSERT_EQ(QApplication::focusWidget(), donate) << "the window hands the link its first focus";
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_TRUE(fake.links.opened.isEmpty());
+    EXPECT_TRUE(mensor.beta.isVisible());
+
+    // Tab away and back: now the user chose the link.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), donate);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), donate);
+    QTest::keyClick(donate, Qt::Key_Space);
+    EXPECT_EQ(fake.links.opened.size(), 1);
+}
+
+// An installed program: its folder cannot be written by the user who runs it,
+// and that user has no configuration folder yet. Under root the program runs
+// as "nobody", since root may write anywhere.
+TEST(Startup, NormalUserKeepsSettingsInANewConfigurationFolder)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::ExeOther));
+    const QString installed = root.filePath(QStringLiteral("installed"));
+    const QString home = root.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(installed));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QString program = installed + QStringLiteral("/Mensor2");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MENSOR_PROGRAM), program));
+    ASSERT_TRUE(QFile::setPermissions(installed, QFile::ReadOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    QStringList runAs;
+    if (::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (!nobody || setpriv.isEmpty())
+            GTEST_SKIP() << "no user nobody or no setpriv to drop root with";
+        ASSERT_EQ(::chown(QFile::encodeName(home).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        runAs = {setpriv, QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                 QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
+                 QStringLiteral("--")};
+    }
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("HOME"), home);
+    extra.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+
+    TracedProgram run(program, runAs, extra);
+    EXPECT_TRUE(run.waitShown("TAlpha")) << run.output.constData();
+    EXPECT_TRUE(run.end(SIGTERM));
+    const QByteArray errors = run.process.readAllStandardError();
+    EXPECT_FALSE(errors.contains("Mensor2.ini")) << errors.constData();
+    QFile saved(home + QStringLiteral("/config/Veltrana/Mensor2/Mensor2.ini"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "created with its folders, then saved";
+    EXPECT_EQ(saved.readAll().count("\r\n"), 18);
+    EXPECT_FALSE(QFile::exists(installed + QStringLiteral("/Mensor2.ini")));
 }

@@ -1,0 +1,156 @@
+#include "alpha_fixture.h"
+#include "converter/keyboard.h"
+#include "focus_ring.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QRadioButton>
+
+using namespace mensor;
+using namespace mensor::testing_support;
+
+namespace {
+
+class KeyboardTest : public AlphaTest
+{
+protected:
+    void SetUp() override
+    {
+        AlphaTest::SetUp();
+        alpha->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(alpha.get()));
+    }
+
+    QString focused() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    // The controls Tab visits from the input field until it comes back.
+    QStringList tabWalk() const
+    {
+        QWidget* edit = find<QWidget>("EditFrom");
+        edit->setFocus(Qt::TabFocusReason);
+        QStringList visited{focused()};
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == edit)
+                break;
+            visited << focused();
+        }
+        return visited;
+    }
+};
+
+} // namespace
+
+TEST_F(KeyboardTest, TabRunsThroughTheGroupsInReadingOrderWithOneStopForTheCategories)
+{
+    EXPECT_EQ(tabWalk(),
+              QStringList({"EditFrom", "ButtonResetFrom", "RadioButtonAreas", "ListBoxFrom",
+                           "EditTo", "ScrollBarExactness", "ListBoxTo", "ButtonExit"}))
+        << "the disabled result buttons are skipped";
+
+    showActusInMeters();
+    fake.clipboard.content = QStringLiteral("7");
+    tick();
+    EXPECT_EQ(
+        tabWalk(),
+        QStringList({"EditFrom", "ButtonMemoryPaste", "ButtonResetFrom", "RadioButtonDistances",
+                     "ListBoxFrom", "EditTo", "ButtonTransferTo", "ButtonCopyTo", "ButtonResetTo",
+                     "ButtonViceVersoTo", "ScrollBarExactness", "ListBoxTo", "ButtonExit"}))
+        << "Tab lands on the checked category";
+}
+
+TEST_F(KeyboardTest, ArrowKeysMoveWithinTheCategoryGroup)
+{
+    click("RadioButtonLiquids");
+    find<QWidget>("RadioButtonLiquids")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(focused(), "RadioButtonWeights");
+    EXPECT_TRUE(find<QRadioButton>("RadioButtonWeights")->isChecked());
+    EXPECT_EQ(alpha->usage().CurrentCategory, mcWeights);
+}
+
+TEST_F(KeyboardTest, FirstArrowKeyInAFreshListSelectsTheFirstEntry)
+{
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        click("RadioButtonAreas");
+        click("RadioButtonDistances");
+        QListWidget* list = find<QListWidget>("ListBoxFrom");
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, key);
+        EXPECT_EQ(selectedRow("ListBoxFrom"), 0);
+    }
+    QTest::keyClick(find<QListWidget>("ListBoxFrom"), Qt::Key_Down);
+    EXPECT_EQ(selectedRow("ListBoxFrom"), 1) << "then the keys move on as usual";
+}
+
+TEST_F(KeyboardTest, FocusIsVisibleOnListsScrollBarAndFlatButtons)
+{
+    for (const char* name : {"ListBoxFrom", "ListBoxTo", "ScrollBarExactness"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = find<QWidget>(name);
+        const auto framed = [control] {
+            for (const FocusRing* ring : control->parentWidget()->findChildren<FocusRing*>()) {
+                if (ring->isVisible() && ring->geometry().contains(control->geometry()))
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_FALSE(framed());
+        control->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(framed());
+        find<QWidget>("EditFrom")->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(framed());
+    }
+
+    // The flat buttons draw a dotted frame inside their face.
+    QWidget* reset = find<QWidget>("ButtonResetFrom");
+    const QImage plain = reset->grab().toImage();
+    reset->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(reset->grab().toImage(), plain);
+}
+
+TEST_F(KeyboardTest, AltRResetsTheGroupThatHoldsTheFocus)
+{
+    showActusInMeters();
+    const auto altR = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    };
+
+    setInput(QStringLiteral("5"));
+    find<QWidget>("ListBoxTo")->setFocus(Qt::TabFocusReason);
+    altR();
+    EXPECT_TRUE(result().isEmpty()) << "the To group's Reset";
+    EXPECT_EQ(input(), "5");
+
+    tick();
+    find<QWidget>("ListBoxFrom")->setFocus(Qt::TabFocusReason);
+    altR();
+    EXPECT_EQ(input(), "1") << "the From group's Reset";
+    EXPECT_FALSE(result().isEmpty());
+
+    setInput(QStringLiteral("5"));
+    find<QWidget>("ButtonExit")->setFocus(Qt::TabFocusReason);
+    altR();
+    EXPECT_EQ(input(), "1") << "outside both groups: the From group's Reset";
+    EXPECT_FALSE(result().isEmpty());
+}
+
+TEST_F(KeyboardTest, InputMenuShowsNoShortcutTheFieldRefuses)
+{
+    auto* edit = find<QLineEdit>("EditFrom");
+    edit->selectAll();
+    std::unique_ptr<QMenu> menu(CreateInputContextMenu(edit));
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text();
+    }
+    EXPECT_TRUE(entries.contains("&Paste")) << entries.join(u'|').toStdString();
+    EXPECT_TRUE(entries.contains("Select All")) << entries.join(u'|').toStdString();
+    for (const QString& entry : entries)
+        EXPECT_FALSE(entry.contains("Ctrl+")) << entry.toStdString();
+}
