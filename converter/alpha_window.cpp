@@ -1,14 +1,13 @@
 #include "alpha_window.h"
 
-#include "conversion/calculate.h"
-#include "cycle_logic.h"
+#include "category_lists.h"
+#include "fill_colors.h"
 #include "focus_ring.h"
 #include "fonts.h"
 #include "keyboard.h"
-#include "settings_io.h"
+#include "side_presenter.h"
 #include "ui_alpha.h"
 #include "window_drag.h"
-#include "window_place.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -28,76 +27,6 @@ namespace mensor {
 namespace {
 
 constexpr int kTickMilliseconds = 100;
-constexpr int kListItemHeight = 12;
-
-// The measure names of each category as list texts, converted once.
-const QStringList& ListTexts(TMeasureCategory category)
-{
-    static const auto lists = [] {
-        std::array<QStringList, kCategoryCount> texts;
-        for (TMeasureCategory c : kAllCategories) {
-            for (std::string_view name : MeasureList(c))
-                texts[c - kFirstCategory].append(
-                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        }
-        return texts;
-    }();
-    return lists[category - kFirstCategory];
-}
-
-int SelectedRow(const QListWidget* list)
-{
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.front());
-}
-
-void SelectRow(QListWidget* list, int row)
-{
-    if (row < 0 || row >= list->count()) {
-        list->clearSelection();
-        list->setCurrentItem(nullptr);
-        return;
-    }
-    list->setCurrentRow(row);
-}
-
-void Fill(QListWidget* list, const QStringList& texts)
-{
-    list->clear();
-    list->addItems(texts);
-    for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSizeHint(QSize(0, kListItemHeight));
-    list->scrollToTop();
-}
-
-// Sets a field's text the way the platform's edit controls do: the caret at
-// the start, so a text longer than the field shows its beginning.
-void ShowText(QLineEdit* field, const QString& text)
-{
-    field->setText(text);
-    field->setCursorPosition(0);
-}
-
-void SetRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-}
-
-void SetColors(QWidget* widget, const QColor& background, const QColor& text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-std::string Utf8(const QString& text)
-{
-    return text.toStdString();
-}
 
 } // namespace
 
@@ -168,14 +97,14 @@ void TAlpha::setUpFonts()
 void TAlpha::setUpDesignColors()
 {
     // Fixed colours of the design, in the platform's palette.
-    SetColors(m_ui->PanelTitle, Qt::black, ToQColor(clCaptionText));
+    FillBackground(m_ui->PanelTitle, Qt::black, ToQColor(clCaptionText));
     SetRoleColor(m_ui->LabelTitle, QPalette::WindowText, ToQColor(clCaptionText));
-    SetColors(m_ui->PanelColors, Qt::black, Qt::white);
+    FillBackground(m_ui->PanelColors, Qt::black, Qt::white);
     m_ui->GradientTitle->setColorBegin(ToQColor(clActiveCaption));
     m_ui->ButtonRestoreColor->setFaceColor(ToQColor(clBtnShadow));
     m_ui->ButtonRestoreColor->setSecondColor(ToQColor(clBtnHighlight));
     for (QGroupBox* group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo})
-        SetColors(group, ToQColor(clBtnFace), ToQColor(clWindowText));
+        FillBackground(group, ToQColor(clBtnFace), ToQColor(clWindowText));
     for (GradientBar* strip : {m_ui->GradientFromLeft, m_ui->GradientToLeft}) {
         strip->setColorBegin(ToQColor(clBtnHighlight));
         strip->setColorEnd(ToQColor(clBtnFace));
@@ -260,197 +189,14 @@ void TAlpha::shutDown()
     SaveSettings();
 }
 
-void TAlpha::ApplyThemeBackground()
-{
-    applyBackgroundLook(LookOf(m_theme));
-    for (const QPointer<QWidget>& side : std::as_const(m_sideWindows)) {
-        if (side)
-            colorSideWindow(*side);
-    }
-}
-
-void TAlpha::ApplyThemeGlow()
-{
-    applyGlowLook(LookOf(m_theme));
-}
-
-void TAlpha::applyBackgroundLook(const ThemeLook& look)
-{
-    for (GlowLabel* label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3})
-        label->setTextColor(ToQColor(look.headingText));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(look.window));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    m_ui->GradientTitle->setColorEnd(ToQColor(look.titleGradientEnd));
-    for (ActivityBar* bar : {m_ui->XProgress1, m_ui->XProgress2}) {
-        bar->setBackgroundColor(ToQColor(look.barBackground));
-        bar->setGradientColor(ToQColor(look.barGradient));
-    }
-    m_ui->ButtonColor1->setFaceColor(ToQColor(look.backgroundSwatch));
-    m_ui->ButtonColor1->setSecondColor(ToQColor(look.backgroundSwatch));
-    // Until the glass layer arrives, the exit panel shows its tint over the body.
-    SetColors(m_ui->PanelExit, ToQColor(Colorize(look.exitGlass, look.window, 40)), Qt::white);
-    m_ui->ButtonExit->setColor(ToQColor(look.exitColor));
-    m_ui->ButtonExit->setFrameColor(ToQColor(look.exitFrame));
-}
-
-void TAlpha::applyGlowLook(const ThemeLook& look)
-{
-    const QColor glow = ToQColor(look.glow);
-    for (GlowLabel* label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3})
-        label->setGlowColor(glow);
-    for (ActivityBar* bar : {m_ui->XProgress1, m_ui->XProgress2})
-        bar->setBarColor(glow);
-    m_ui->ButtonColor2->setFaceColor(glow);
-    m_ui->ButtonColor2->setSecondColor(glow);
-}
-
-void TAlpha::RestoreTheme(const QString& backgroundText, const QString& glowText)
-{
-    m_theme.background = SettingsTextToColor(backgroundText, DefaultThemeBackground);
-    m_dialogColor = m_theme.background;
-    ApplyThemeBackground();
-    m_theme.glow = SettingsTextToColor(glowText, DefaultThemeGlow);
-    m_dialogColor = m_theme.glow;
-    ApplyThemeGlow();
-    m_dialogColor = m_theme.glow;
-}
-
-void TAlpha::ButtonColor1Click()
-{
-    if (const auto chosen = m_env.colors->pick(ToQColor(m_dialogColor), this)) {
-        m_dialogColor = FromQColor(*chosen);
-        m_theme.background = m_dialogColor;
-    }
-    ApplyThemeBackground();
-}
-
-void TAlpha::ButtonColor2Click()
-{
-    if (const auto chosen = m_env.colors->pick(ToQColor(m_dialogColor), this)) {
-        m_dialogColor = FromQColor(*chosen);
-        m_theme.glow = m_dialogColor;
-    }
-    ApplyThemeGlow();
-}
-
-void TAlpha::ButtonRestoreColorClick()
-{
-    m_theme.background = DefaultThemeBackground;
-    ApplyThemeBackground();
-    m_theme.glow = DefaultThemeGlow;
-    ApplyThemeGlow();
-}
-
-void TAlpha::addSideWindow(QWidget* window)
-{
-    m_sideWindows.append(window);
-    colorSideWindow(*window);
-}
-
-QPoint TAlpha::centredPosition() const
-{
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QSize screen = primary ? primary->geometry().size() : QSize();
-    return {screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2};
-}
-
-void TAlpha::LoadSettings()
-{
-    m_usage = {};
-    m_rememberedAddress = kDefaultAddress;
-    if (m_env.settingsFile.isEmpty())
-        return;
-
-    SettingsValues start;
-    start.left = centredPosition().x();
-    start.top = centredPosition().y();
-    SettingsValues newFile = start;
-    newFile.exactness = m_ui->ScrollBarExactness->value();
-    const SettingsLoad load = LoadSettingsFile(m_env.settingsFile, start, newFile);
-
-    // Counts and address read before a failing line stay, to be written back.
-    const SettingsValues& read = load.read.values;
-    m_usage.UsageCounts = read.usage;
-    m_rememberedAddress = read.address;
-    if (load.outcome != SettingsLoad::Read) {
-        if (!load.error.isEmpty())
-            m_env.modal->showError(this, load.error);
-        return;
-    }
-
-    m_ui->ScrollBarExactness->setValue(read.exactness); // clamps to 0..10
-    // A stored place that no screen shows any more (another monitor set-up, a
-    // damaged file) would leave the window out of reach: centre it instead.
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    const bool reachable =
-        TitleBarReachable(read.left, read.top, width(), m_ui->PanelTitle->height(), areas);
-    move(reachable || areas.isEmpty() ? QPoint(read.left, read.top) : centredPosition());
-
-    m_restoredCategory =
-        IsCategory(read.category) ? static_cast<TMeasureCategory>(read.category) : mcNone;
-    if (read.category != 0) {
-        if (IsCategory(read.category))
-            m_categoryButtons[read.category - kFirstCategory]->setChecked(true);
-        if (const auto preferred = PreferredCategory(m_usage.UsageCounts))
-            m_categoryButtons[*preferred - kFirstCategory]->setChecked(true);
-        if (read.sourceIndex >= 0)
-            SelectRow(m_ui->ListBoxFrom, read.sourceIndex);
-        if (read.targetIndex >= 0)
-            SelectRow(m_ui->ListBoxTo, read.targetIndex);
-    }
-    RestoreTheme(read.backgroundText, read.glowText);
-}
-
-void TAlpha::SaveSettings()
-{
-    if (m_env.settingsFile.isEmpty())
-        return;
-    SettingsValues values;
-    values.left = x();
-    values.top = y();
-    values.category = values.categoryCopy = m_usage.CurrentCategory;
-    values.sourceIndex = SelectedRow(m_ui->ListBoxFrom);
-    values.targetIndex = SelectedRow(m_ui->ListBoxTo);
-    values.usage = m_usage.UsageCounts;
-    values.backgroundText = ColorToSettingsText(m_theme.background);
-    values.glowText = ColorToSettingsText(m_theme.glow);
-    values.address = m_rememberedAddress;
-    values.exactness = m_ui->ScrollBarExactness->value();
-    const QString error = SaveSettingsFile(m_env.settingsFile, values);
-    if (!error.isEmpty())
-        m_env.modal->showError(nullptr, error);
-}
-
-void TAlpha::colorSideWindow(QWidget& window) const
-{
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, ToQColor(m_theme.background));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-}
-
 void TAlpha::presentSideWindow(QDialog& window)
 {
     if (m_closing)
         return;
     colorSideWindow(window);
-    // Centred over the converter, but never pushed off the screen's edge.
-    QRect placed = window.rect();
-    placed.moveCenter(frameGeometry().center());
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        placed.moveLeft(
-            std::clamp(placed.left(), available.left(),
-                       std::max(available.left(), available.right() - placed.width() + 1)));
-        placed.moveTop(
-            std::clamp(placed.top(), available.top(),
-                       std::max(available.top(), available.bottom() - placed.height() + 1)));
-    }
-    window.move(placed.topLeft());
+    const QScreen* screen = this->screen();
+    window.move(SideWindowPlace(window.size(), frameGeometry(),
+                                screen ? screen->availableGeometry() : QRect()));
     m_env.modal->showModal(window);
 }
 
@@ -490,134 +236,6 @@ void TAlpha::RestyleCategoryButtons()
     SetRadioGroupTabStop({m_categoryButtons.begin(), m_categoryButtons.end()});
 }
 
-void TAlpha::TimerProgressTimer()
-{
-    const int position = StepActivity(m_ui->XProgress1->position(), m_progressStep);
-    m_ui->XProgress1->setPosition(position);
-    m_ui->XProgress2->setPosition(m_ui->XProgress1->position());
-
-    const QString input = m_ui->EditFrom->text();
-    const int category = m_categoryButtons[0]->group()->checkedId();
-    const int fromRow = SelectedRow(m_ui->ListBoxFrom);
-    const int toRow = SelectedRow(m_ui->ListBoxTo);
-    if (!input.isEmpty() && IsCategory(category) && fromRow >= 0 && toRow >= 0) {
-        const std::string source = Utf8(m_ui->ListBoxFrom->item(fromRow)->text());
-        const std::string target = Utf8(m_ui->ListBoxTo->item(toRow)->text());
-        const std::string inputText = Utf8(input);
-        const std::string separator = Utf8(QString(m_separator));
-        const CalcResult result = Calculate({.category = static_cast<TMeasureCategory>(category),
-                                             .source = source,
-                                             .target = target,
-                                             .sourcePos = fromRow,
-                                             .targetPos = toRow,
-                                             .input = inputText,
-                                             .decimals = m_ui->ScrollBarExactness->value(),
-                                             .decimalSeparator = separator});
-        if (!result.ok()) {
-            // The tick ends here; the old result stays.
-            showCycleMessage(QString::fromStdString(result.message));
-            return;
-        }
-        showCycleMessage({});
-        const QString text = QString::fromLatin1(result.text);
-        if (m_ui->EditTo->text() != text)
-            ShowText(m_ui->EditTo, text);
-    }
-
-    // Selected, so that typing on after emptying the field replaces the "1".
-    if (m_ui->EditFrom->text().isEmpty()) {
-        m_ui->EditFrom->setText(QStringLiteral("1"));
-        m_ui->EditFrom->selectAll();
-    }
-    updatePasteOffer();
-}
-
-void TAlpha::showCycleMessage(const QString& message)
-{
-    QLabel* label = m_ui->LabelCycleMessage;
-    if (label->toolTip() == message)
-        return;
-    label->setToolTip(message);
-    // Over as many lines as the label holds; only an input too long for them
-    // is shortened, and the tooltip keeps it whole.
-    label->setText(FitIntoBox(message, label->font(), label->contentsRect().size()));
-    if (!message.isEmpty())
-        Q_EMIT conversionFailed(message);
-}
-
-void TAlpha::updatePasteOffer()
-{
-    const QString clipboard = m_env.clipboard->text();
-    if (m_clipboardSeenValid && clipboard == m_clipboardSeen)
-        return;
-    m_clipboardSeen = clipboard;
-    m_clipboardSeenValid = true;
-    const std::optional<QString> offer = ClipboardOffer(clipboard, m_separator);
-    if (offer)
-        ShowText(m_ui->EditMemoryPaste, *offer);
-    m_ui->EditMemoryPaste->setVisible(offer.has_value());
-    m_ui->ButtonMemoryPaste->setVisible(offer.has_value());
-}
-
-void TAlpha::EditToChange()
-{
-    setResultButtonsEnabled(!m_ui->EditTo->text().isEmpty());
-    m_supportTrigger.resultChanged();
-}
-
-void TAlpha::setResultButtonsEnabled(bool enabled)
-{
-    for (FlatColorButton* button : m_resultButtons)
-        button->setEnabled(enabled);
-}
-
-void TAlpha::showSupportWindow()
-{
-    if (!m_support)
-        return;
-    presentSideWindow(*m_support);
-}
-
-void TAlpha::ScrollBarExactnessChange()
-{
-    m_ui->LabelExactnessDecimals->setText(ExactnessText(m_ui->ScrollBarExactness->value()));
-}
-
-void TAlpha::ButtonResetFromclick()
-{
-    ShowText(m_ui->EditFrom, QStringLiteral("1"));
-}
-
-void TAlpha::ButtonResetToclick()
-{
-    m_ui->EditTo->clear();
-}
-
-void TAlpha::ButtonTransferToclick()
-{
-    const QString result = m_ui->EditTo->text();
-    if (!result.isEmpty())
-        ShowText(m_ui->EditFrom, WithDecimalSeparator(result, m_separator));
-}
-
-void TAlpha::ButtonViceVersoToclick()
-{
-    const int from = SelectedRow(m_ui->ListBoxFrom);
-    const int to = SelectedRow(m_ui->ListBoxTo);
-    SelectRow(m_ui->ListBoxFrom, to);
-    SelectRow(m_ui->ListBoxTo, from);
-}
-
-void TAlpha::ButtonCopyToclick()
-{
-    m_env.clipboard->setText(m_ui->EditTo->text());
-}
-
-void TAlpha::ButtonMemoryPasteClick()
-{
-    ShowText(m_ui->EditFrom, m_ui->EditMemoryPaste->text());
-}
-
 void TAlpha::ButtonExitClick()
 {
     close();
@@ -635,13 +253,6 @@ void TAlpha::closeEvent(QCloseEvent* event)
     m_closing = true;
     m_timerProgress->stop(); // no tick may open a window now
     QCoreApplication::quit();
-}
-
-bool TAlpha::EditFromKeyPress(QChar typed)
-{
-    QLineEdit* edit = m_ui->EditFrom;
-    const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    return AcceptsTypedCharacter(typed, edit->text(), caret, m_separator);
 }
 
 bool TAlpha::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "converter/installation.h"
 #include "converter/seams.h"
+#include "fill_colors.h"
 #include "ui_beta.h"
 #include "window_drag.h"
 
@@ -15,10 +16,7 @@ TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* paren
     setFixedSize(size());
 
     LinkLabel* donate = m_ui->Label_URL_PayPal;
-    donate->setAutoFillBackground(true);
-    QPalette palette = donate->palette();
-    palette.setColor(QPalette::Window, QColor(0x41, 0x5B, 0x83));
-    donate->setPalette(palette);
+    FillBackground(donate, QColor(0x41, 0x5B, 0x83));
     donate->setColors(Qt::white, QColor(Qt::cyan));
     donate->setTarget(QUrl(installation.donationPage));
     donate->setToolTip(installation.verifiedAccountLine());

@@ -1,5 +1,6 @@
 #include "delta_window.h"
 
+#include "fill_colors.h"
 #include "ui_delta.h"
 #include "window_drag.h"
 
@@ -13,17 +14,9 @@ TDelta::TDelta(QWidget* parent)
     m_ui->setupUi(this);
     setFixedSize(size());
 
-    const auto paint = [](QWidget* panel, const QColor& color) {
-        QPalette palette = panel->palette();
-        palette.setColor(QPalette::Window, color);
-        panel->setPalette(palette);
-        panel->setAutoFillBackground(true);
-    };
-    paint(m_ui->PanelNoteWhite, Qt::white);
-    paint(m_ui->PanelNoteBlue, QColor(0x41, 0x5B, 0x83));
-    QPalette text = m_ui->LabelNote->palette();
-    text.setColor(QPalette::WindowText, Qt::white);
-    m_ui->LabelNote->setPalette(text);
+    FillBackground(m_ui->PanelNoteWhite, Qt::white);
+    FillBackground(m_ui->PanelNoteBlue, QColor(0x41, 0x5B, 0x83));
+    SetRoleColor(m_ui->LabelNote, QPalette::WindowText, Qt::white);
     m_ui->ButtonClose->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
 
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &QDialog::accept);

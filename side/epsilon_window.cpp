@@ -1,5 +1,6 @@
 #include "epsilon_window.h"
 
+#include "fill_colors.h"
 #include "ui_epsilon.h"
 
 namespace mensor {
@@ -9,13 +10,8 @@ TEpsilon::TEpsilon(QWidget* parent)
 {
     m_ui->setupUi(this);
     setFixedSize(size());
-    for (auto [panel, color] : {std::pair{m_ui->PanelMailWhite, QColor(Qt::white)},
-                                std::pair{m_ui->PanelMailYellow, QColor(0xDF, 0xB0, 0x24)}}) {
-        QPalette palette = panel->palette();
-        palette.setColor(QPalette::Window, color);
-        panel->setPalette(palette);
-        panel->setAutoFillBackground(true);
-    }
+    FillBackground(m_ui->PanelMailWhite, Qt::white);
+    FillBackground(m_ui->PanelMailYellow, QColor(0xDF, 0xB0, 0x24));
 }
 
 TEpsilon::~TEpsilon() = default;

@@ -1,0 +1,54 @@
+#include "category_lists.h"
+
+#include <QListWidget>
+#include <array>
+
+namespace mensor {
+
+namespace {
+
+constexpr int kListItemHeight = 12;
+
+} // namespace
+
+// The measure names of each category as list texts, converted once.
+const QStringList& ListTexts(TMeasureCategory category)
+{
+    static const auto lists = [] {
+        std::array<QStringList, kCategoryCount> texts;
+        for (TMeasureCategory c : kAllCategories) {
+            for (std::string_view name : MeasureList(c))
+                texts[c - kFirstCategory].append(
+                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        }
+        return texts;
+    }();
+    return lists[category - kFirstCategory];
+}
+
+int SelectedRow(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+void SelectRow(QListWidget* list, int row)
+{
+    if (row < 0 || row >= list->count()) {
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+        return;
+    }
+    list->setCurrentRow(row);
+}
+
+void Fill(QListWidget* list, const QStringList& texts)
+{
+    list->clear();
+    list->addItems(texts);
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSizeHint(QSize(0, kListItemHeight));
+    list->scrollToTop();
+}
+
+} // namespace mensor

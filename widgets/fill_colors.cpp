@@ -1,0 +1,25 @@
+#include "fill_colors.h"
+
+#include <QWidget>
+
+void SetRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+void FillBackground(QWidget* widget, const QColor& background)
+{
+    SetRoleColor(widget, QPalette::Window, background);
+    widget->setAutoFillBackground(true);
+}
+
+void FillBackground(QWidget* widget, const QColor& background, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
