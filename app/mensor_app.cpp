@@ -18,6 +18,8 @@ Mensor::Mensor(Environment environment, const Installation& installation)
     : alpha(environment), beta(installation, *environment.links), delta(), epsilon()
 {
     alpha.setSupportWindow(&beta);
+    alpha.setMailWindow(&epsilon);
+    alpha.setInstallation(installation);
     for (QWidget* side : std::initializer_list<QWidget*>{&beta, &delta, &epsilon})
         alpha.addSideWindow(side);
 }

@@ -45,6 +45,7 @@ void TAlpha::applyGlowLook(const ThemeLook& look)
         label->setGlowColor(glow);
     for (ActivityBar* bar : {m_ui->XProgress1, m_ui->XProgress2})
         bar->setBarColor(glow);
+    SetRoleColor(m_ui->JLabelHelp, QPalette::WindowText, glow);
     m_ui->ButtonColor2->setFaceColor(glow);
     m_ui->ButtonColor2->setSecondColor(glow);
 }

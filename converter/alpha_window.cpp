@@ -1,10 +1,13 @@
 #include "alpha_window.h"
 
 #include "category_lists.h"
+#include "chrome/about_panel.h"
+#include "chrome/help_marquee.h"
 #include "fill_colors.h"
 #include "focus_ring.h"
 #include "fonts.h"
 #include "keyboard.h"
+#include "link_label.h"
 #include "side_presenter.h"
 #include "ui_alpha.h"
 #include "window_drag.h"
@@ -51,6 +54,7 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     setUpFonts();
     setUpDesignColors();
     connectControls();
+    setUpHelpAndAbout();
     // The designed look stays until the settings restore a theme.
     applyBackgroundLook(DesignedLook());
     applyGlowLook(DesignedLook());
@@ -178,6 +182,47 @@ void TAlpha::connectControls()
              m_ui->LabelFrom, m_ui->LabelTo, m_ui->LabelExactness, m_ui->GradientFromLeft,
              m_ui->GradientFromRight, m_ui->GradientToLeft, m_ui->GradientToRight, m_ui->PanelExit})
         dragger->addArea(area);
+}
+
+void TAlpha::setUpHelpAndAbout()
+{
+    // The help line casts a black shadow one pixel down and right; it is wider
+    // than the window, which cuts it off, and presses go through it.
+    QFont helpFont = font();
+    helpFont.setPixelSize(13);
+    for (QLabel* label : {m_ui->JLabelHelpShade, m_ui->JLabelHelp}) {
+        label->setFont(helpFont);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    SetRoleColor(m_ui->JLabelHelpShade, QPalette::WindowText, Qt::black);
+    auto* marquee =
+        new HelpMarquee(*m_ui->ButtonHelp, *m_ui->JLabelHelp, *m_ui->JLabelHelpShade, this);
+    connect(m_ui->ButtonHelp, &QAbstractButton::clicked, marquee, &HelpMarquee::ButtonHelpClick);
+
+    const AboutLinks links{m_ui->LabelURL_QX, m_ui->LabelEMAIL_RW, m_ui->LabelURL_PP1,
+                           m_ui->LabelURL_PP2};
+    for (LinkLabel* link : {links.site, links.mail, links.donation, links.account}) {
+        link->setColors(QColor(0x80, 0xFF, 0x00), QColor(0xD1, 0xFF, 0xC4));
+        connect(link, &LinkLabel::activated, this,
+                [this](const QUrl& target) { m_env.links->open(target); });
+    }
+    m_aboutPanel =
+        new AboutPanel(*m_ui->PanelAbout, *m_ui->ImageAbout, *m_ui->ButtonAbout, links, this);
+    connect(m_ui->ButtonAbout, &QAbstractButton::clicked, m_aboutPanel,
+            &AboutPanel::ButtonAboutClick);
+
+    // The panel slides over the whole body, but the envelope stays above it.
+    m_ui->PanelAbout->raise();
+    m_ui->ButtonMessage->raise();
+    connect(m_ui->ButtonMessage, &QAbstractButton::clicked, this, [this] {
+        if (m_mailWindow)
+            presentSideWindow(*m_mailWindow);
+    });
+}
+
+void TAlpha::setInstallation(const Installation& installation)
+{
+    m_aboutPanel->setInstallation(installation);
 }
 
 TAlpha::~TAlpha() = default;

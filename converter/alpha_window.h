@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/category.h"
+#include "installation.h"
 #include "seams.h"
 #include "support_trigger.h"
 #include "theme.h"
@@ -22,6 +23,8 @@ class TAlpha;
 
 namespace mensor {
 
+class AboutPanel;
+
 // The converter window: the category switch, the 100 ms conversion cycle and
 // the actions on the input and the result.
 class TAlpha : public QWidget
@@ -34,6 +37,10 @@ public:
 
     // The window shown by the support trigger; this window only refers to it.
     void setSupportWindow(QDialog* support) { m_support = support; }
+    // The suggestion window that the envelope button opens; only referred to.
+    void setMailWindow(QDialog* mail) { m_mailWindow = mail; }
+    // The maker's identity and donation page, for the links of the about panel.
+    void setInstallation(const Installation& installation);
     // A side window takes the theme's background colour now and whenever it
     // changes, for as long as it exists.
     void addSideWindow(QWidget* window);
@@ -126,6 +133,11 @@ private:
     int m_progressStep = 1;
     QString m_clipboardSeen;
     bool m_clipboardSeenValid = false;
+
+    // Help line, about panel and the envelope button of the mail window.
+    void setUpHelpAndAbout();
+    AboutPanel* m_aboutPanel = nullptr;
+    QPointer<QDialog> m_mailWindow;
 };
 
 } // namespace mensor

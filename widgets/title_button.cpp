@@ -40,6 +40,12 @@ void TitleButton::paintEvent(QPaintEvent*)
     painter.setPen(QColor(0, 0, 0, 90));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
+    if (!icon().isNull()) {
+        QRect area(QPoint(), iconSize());
+        area.moveCenter(rect().center());
+        icon().paint(&painter, area, Qt::AlignCenter,
+                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    }
     if (!text().isEmpty()) {
         painter.setPen(Qt::white);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());

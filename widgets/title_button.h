@@ -4,8 +4,8 @@
 #include <QColor>
 
 // The small buttons of a title bar: a face shaded from the face colour down to
-// a second colour, with a bold white caption. Also used without a caption as a
-// colour swatch.
+// a second colour, with a bold white caption or an icon. Also used without a
+// caption as a colour swatch.
 class TitleButton : public QAbstractButton
 {
     Q_OBJECT

@@ -46,19 +46,19 @@ protected:
 
 TEST_F(KeyboardTest, TabRunsThroughTheGroupsInReadingOrderWithOneStopForTheCategories)
 {
-    EXPECT_EQ(tabWalk(),
-              QStringList({"EditFrom", "ButtonResetFrom", "RadioButtonAreas", "ListBoxFrom",
-                           "EditTo", "ScrollBarExactness", "ListBoxTo", "ButtonExit"}))
+    EXPECT_EQ(tabWalk(), QStringList({"EditFrom", "ButtonResetFrom", "RadioButtonAreas",
+                                      "ListBoxFrom", "EditTo", "ScrollBarExactness", "ListBoxTo",
+                                      "ButtonHelp", "ButtonAbout", "ButtonExit"}))
         << "the disabled result buttons are skipped";
 
     showActusInMeters();
     fake.clipboard.content = QStringLiteral("7");
     tick();
-    EXPECT_EQ(
-        tabWalk(),
-        QStringList({"EditFrom", "ButtonMemoryPaste", "ButtonResetFrom", "RadioButtonDistances",
-                     "ListBoxFrom", "EditTo", "ButtonTransferTo", "ButtonCopyTo", "ButtonResetTo",
-                     "ButtonViceVersoTo", "ScrollBarExactness", "ListBoxTo", "ButtonExit"}))
+    EXPECT_EQ(tabWalk(), QStringList({"EditFrom", "ButtonMemoryPaste", "ButtonResetFrom",
+                                      "RadioButtonDistances", "ListBoxFrom", "EditTo",
+                                      "ButtonTransferTo", "ButtonCopyTo", "ButtonResetTo",
+                                      "ButtonViceVersoTo", "ScrollBarExactness", "ListBoxTo",
+                                      "ButtonHelp", "ButtonAbout", "ButtonExit"}))
         << "Tab lands on the checked category";
 }
 

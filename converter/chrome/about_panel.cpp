@@ -1,0 +1,137 @@
+#include "about_panel.h"
+
+#include "converter/installation.h"
+#include "link_label.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+namespace mensor {
+
+namespace {
+
+constexpr int kStepMilliseconds = 100;
+constexpr int kPanelTop = 16; // just under the title bar
+
+const QString kShowCaption = QStringLiteral("Show About");
+const QString kHideCaption = QStringLiteral("Hide About");
+const QString kDown = QStringLiteral("Down");
+const QString kUp = QStringLiteral("Up");
+
+// Loaded on the first opening: most runs never show it.
+const QString kPicture = QStringLiteral(":/images/about.png");
+
+} // namespace
+
+AboutPanel::AboutPanel(QWidget& panel, QLabel& picture, QAbstractButton& button,
+                       const AboutLinks& links, QObject* parent)
+    : QObject(parent), m_panel(panel), m_picture(picture), m_button(button), m_links(links),
+      m_riders{{{links.site, 212}, {links.mail, 65}, {links.donation, 30}, {links.account, 16}}},
+      m_timer(new QTimer(this))
+{
+    m_timer->setObjectName(QStringLiteral("TimerAbout"));
+    m_timer->setInterval(kStepMilliseconds);
+    connect(m_timer, &QTimer::timeout, this, &AboutPanel::TimerAboutTimer);
+    m_button.setText(kShowCaption);
+    m_picture.installEventFilter(this);
+    place();
+}
+
+void AboutPanel::setInstallation(const Installation& installation)
+{
+    const QString account = installation.verifiedAccountLine();
+    m_links.site->setText(installation.makerName);
+    m_links.site->setTarget(QUrl(installation.makerSite));
+    m_links.site->setToolTip(QStringLiteral("Click here to visit ") + installation.makerName);
+    m_links.mail->setText(installation.makerAddress);
+    m_links.mail->setTarget(QUrl(QStringLiteral("mailto:") + installation.makerAddress));
+    m_links.mail->setToolTip(
+        QStringLiteral("Click here to send me an e-mail with suggestions and/or corrections"));
+    m_links.donation->setText(QStringLiteral("If you like this software, please support the "
+                                             "development with a donation to me."));
+    m_links.account->setText(account);
+    for (LinkLabel* link : {m_links.donation, m_links.account}) {
+        link->setTarget(QUrl(installation.donationPage));
+        link->setToolTip(account);
+    }
+}
+
+QString AboutPanel::caption() const
+{
+    return m_button.text();
+}
+
+bool AboutPanel::sliding() const
+{
+    return m_timer->isActive();
+}
+
+void AboutPanel::ButtonAboutClick()
+{
+    if (m_button.text() == kShowCaption) {
+        m_button.setText(kHideCaption);
+        m_direction = kDown;
+        if (m_picture.pixmap().isNull())
+            loadPicture();
+    } else if (m_button.text() == kHideCaption) {
+        m_button.setText(kShowCaption);
+        m_direction = kUp;
+    }
+    // A click during a slide only turns it: the steps keep their rhythm.
+    if (!m_timer->isActive())
+        m_timer->start();
+}
+
+void AboutPanel::TimerAboutTimer()
+{
+    // From wherever the height is, steps of 20 meet both ends exactly.
+    if (m_direction == kDown) {
+        m_height = std::min(m_height + kStep, kOpenHeight);
+        place();
+        if (m_height == kOpenHeight)
+            m_timer->stop();
+    }
+    if (m_direction == kUp) {
+        m_height = std::max(m_height - kStep, 0);
+        place();
+        if (m_height == 0)
+            m_timer->stop();
+    }
+}
+
+void AboutPanel::place()
+{
+    const QWidget* window = m_panel.parentWidget();
+    m_panel.setGeometry(0, kPanelTop, window ? window->width() : m_panel.width(), m_height);
+    // The picture's bottom edge stays on the panel's bottom edge.
+    m_picture.move(0, m_height - m_picture.height());
+    for (const Rider& rider : m_riders)
+        rider.widget->move(rider.widget->x(), m_height - rider.offset);
+    // Closed, the links must not take the focus either.
+    m_panel.setVisible(m_height > 0);
+}
+
+void AboutPanel::loadPicture()
+{
+    QPixmap picture(kPicture);
+    if (!picture.isNull() && picture.size() != m_picture.size())
+        picture = picture.scaled(m_picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_picture.setPixmap(picture);
+}
+
+bool AboutPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_picture && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton &&
+            m_picture.rect().contains(release->position().toPoint()))
+            ButtonAboutClick();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace mensor

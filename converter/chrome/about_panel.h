@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class QAbstractButton;
+class QLabel;
+class QTimer;
+class QWidget;
+class LinkLabel;
+
+namespace mensor {
+
+struct Installation;
+
+// The four links that ride on the about picture.
+struct AboutLinks
+{
+    LinkLabel* site;     // the maker's site
+    LinkLabel* mail;     // a mail to the maker
+    LinkLabel* donation; // the invitation to donate
+    LinkLabel* account;  // the donation account
+};
+
+// The about panel under the title bar. It comes down over the window like a
+// blind, 20 pixels every 100 ms, and goes up the same way; the picture's
+// bottom edge and the links ride on the panel's lower edge.
+class AboutPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kOpenHeight = 580; // the picture's height
+    static constexpr int kStep = 20;
+
+    // Lays the panel out closed. A click on `picture` works like `button`.
+    AboutPanel(QWidget& panel, QLabel& picture, QAbstractButton& button, const AboutLinks& links,
+               QObject* parent);
+
+    // The maker's name, site and address and the donation page on the links.
+    void setInstallation(const Installation& installation);
+
+    // Opens a closed (or closing) panel, closes an open (or opening) one.
+    void ButtonAboutClick();
+    // One step of the slide, in the current direction.
+    void TimerAboutTimer();
+
+    int height() const { return m_height; }
+    // "Down" while opening or open, "Up" while closing or closed after use.
+    QString direction() const { return m_direction; }
+    // The caption of the button: what its next click does.
+    QString caption() const;
+    bool sliding() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Rider
+    {
+        QWidget* widget;
+        int offset; // above the panel's bottom edge
+    };
+
+    void place();
+    void loadPicture();
+
+    QWidget& m_panel;
+    QLabel& m_picture;
+    QAbstractButton& m_button;
+    AboutLinks m_links;
+    std::array<Rider, 4> m_riders;
+    QTimer* m_timer;
+    int m_height = 0;
+    QString m_direction = QStringLiteral("Down");
+};
+
+} // namespace mensor

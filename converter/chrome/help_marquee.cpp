@@ -1,0 +1,62 @@
+#include "help_marquee.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTimer>
+
+namespace mensor {
+
+namespace {
+
+constexpr int kStepMilliseconds = 250;
+
+const QString kShowCaption = QStringLiteral("Show Help");
+const QString kHideCaption = QStringLiteral("Hide Help");
+
+} // namespace
+
+const QString HelpMarquee::kHelpText = QStringLiteral(
+    "1. Enter a value. - 2. Select a measure of any category. - 3. Select an output measure. --- ");
+
+HelpMarquee::HelpMarquee(QAbstractButton& button, QLabel& help, QLabel& shade, QObject* parent)
+    : QObject(parent), m_button(button), m_help(help), m_shade(shade), m_timer(new QTimer(this))
+{
+    m_timer->setObjectName(QStringLiteral("TimerHelp"));
+    m_timer->setInterval(kStepMilliseconds);
+    connect(m_timer, &QTimer::timeout, this, &HelpMarquee::Ord);
+    m_button.setText(kShowCaption);
+    for (QLabel* label : {&m_shade, &m_help}) {
+        label->setTextFormat(Qt::PlainText); // leading blanks must scroll in too
+        label->setText(kHelpText);
+        label->hide();
+    }
+}
+
+bool HelpMarquee::running() const
+{
+    return m_timer->isActive();
+}
+
+void HelpMarquee::ButtonHelpClick()
+{
+    const bool show = !running();
+    m_button.setText(show ? kHideCaption : kShowCaption);
+    m_shade.setVisible(show);
+    m_help.setVisible(show);
+    if (show)
+        m_timer->start();
+    else
+        m_timer->stop();
+}
+
+void HelpMarquee::Ord()
+{
+    const QString text = m_help.text();
+    if (text.isEmpty())
+        return;
+    const QString turned = text.mid(1) + text.front();
+    m_shade.setText(turned);
+    m_help.setText(turned);
+}
+
+} // namespace mensor

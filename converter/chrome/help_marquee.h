@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class QAbstractButton;
+class QLabel;
+class QTimer;
+
+namespace mensor {
+
+// The help line under the lists: a button shows or hides it, and while it
+// shows, its text scrolls to the left one character every 250 ms.
+class HelpMarquee : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The text the line starts with; it comes round again after one step per
+    // character.
+    static const QString kHelpText;
+
+    // `shade` lies under `help` as its shadow and always shows the same text.
+    HelpMarquee(QAbstractButton& button, QLabel& help, QLabel& shade, QObject* parent);
+
+    // Shows the line and starts the scrolling, or hides it and stops.
+    void ButtonHelpClick();
+    // One scroll step: the first character moves to the end.
+    void Ord();
+
+    bool running() const;
+
+private:
+    QAbstractButton& m_button;
+    QLabel& m_help;
+    QLabel& m_shade;
+    QTimer* m_timer;
+};
+
+} // namespace mensor

@@ -1,0 +1,400 @@
+#include "alpha_fixture.h"
+#include "app/mensor_app.h"
+#include "converter/chrome/about_panel.h"
+#include "converter/chrome/help_marquee.h"
+#include "converter/colors.h"
+#include "converter/theme.h"
+#include "link_label.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+
+using namespace mensor;
+using namespace mensor::testing_support;
+
+namespace {
+
+Installation Maker()
+{
+    Installation installation;
+    installation.makerName = QStringLiteral("Example Maker of Measures");
+    installation.makerSite = QStringLiteral("https://www.example.org/mensor/");
+    installation.makerAddress = QStringLiteral("maker@example.org");
+    installation.donationPage =
+        QStringLiteral("https://www.example.org/jm/cgi-bin/webscr?cmd=_send-money&nav=1.1.0");
+    installation.donationHolder = QStringLiteral("Example Holder");
+    return installation;
+}
+
+QString Rotated(const QString& text, int steps)
+{
+    return text.mid(steps) + text.left(steps);
+}
+
+// The converter with the maker's installation and a mail window to open.
+class HelpAboutTest : public AlphaTest
+{
+protected:
+    void SetUp() override
+    {
+        AlphaTest::SetUp();
+        alpha->setInstallation(Maker());
+        mail.setObjectName(QStringLiteral("TEpsilon"));
+        alpha->setMailWindow(&mail);
+    }
+
+    HelpMarquee& marquee() const { return *alpha->findChild<HelpMarquee*>(); }
+    AboutPanel& about() const { return *alpha->findChild<AboutPanel*>(); }
+    QString caption(const char* button) const { return find<QAbstractButton>(button)->text(); }
+    QString helpText() const { return find<QLabel>("JLabelHelp")->text(); }
+    QString shadeText() const { return find<QLabel>("JLabelHelpShade")->text(); }
+    bool helpShown() const
+    {
+        return find<QWidget>("JLabelHelp")->isVisible() &&
+               find<QWidget>("JLabelHelpShade")->isVisible();
+    }
+
+    void ord(int steps)
+    {
+        for (int i = 0; i < steps; ++i)
+            marquee().Ord();
+    }
+    void slide(int steps)
+    {
+        for (int i = 0; i < steps; ++i)
+            about().TimerAboutTimer();
+    }
+    void openAbout()
+    {
+        click("ButtonAbout");
+        slide(29);
+        ASSERT_EQ(about().height(), 580);
+    }
+    bool timerActive(const char* name) const { return find<QTimer>(name)->isActive(); }
+    // The named control a click at `point` (window coordinates) would reach.
+    QString hitAt(QPoint point) const
+    {
+        const QWidget* hit = alpha->childAt(point);
+        while (hit && (hit->objectName().isEmpty() || hit->objectName().startsWith("qt_")))
+            hit = hit->parentWidget();
+        return hit ? hit->objectName() : QString();
+    }
+
+    QDialog mail;
+};
+
+struct Rider
+{
+    const char* name;
+    int left;
+    int width;
+    int offset; // above the panel's bottom edge
+};
+
+constexpr Rider kLinks[] = {
+    {"LabelURL_QX", 50, 301, 212},
+    {"LabelEMAIL_RW", 38, 133, 65},
+    {"LabelURL_PP1", 20, 371, 30},
+    {"LabelURL_PP2", 1, 402, 16},
+};
+
+} // namespace
+
+// --- The help line ---
+
+TEST_F(HelpAboutTest, HelpButtonShowsAndHidesTheScrollingLine)
+{
+    EXPECT_EQ(caption("ButtonHelp"), "Show Help");
+    EXPECT_FALSE(find<QWidget>("JLabelHelp")->isVisible());
+    EXPECT_FALSE(find<QWidget>("JLabelHelpShade")->isVisible());
+    EXPECT_FALSE(timerActive("TimerHelp"));
+
+    click("ButtonHelp");
+    EXPECT_EQ(caption("ButtonHelp"), "Hide Help");
+    EXPECT_TRUE(helpShown());
+    EXPECT_TRUE(timerActive("TimerHelp"));
+    EXPECT_EQ(find<QTimer>("TimerHelp")->interval(), 250);
+
+    click("ButtonHelp");
+    EXPECT_EQ(caption("ButtonHelp"), "Show Help");
+    EXPECT_FALSE(find<QWidget>("JLabelHelp")->isVisible());
+    EXPECT_FALSE(find<QWidget>("JLabelHelpShade")->isVisible());
+    EXPECT_FALSE(timerActive("TimerHelp"));
+}
+
+TEST_F(HelpAboutTest, HelpLineIsAGlowingTextOverItsShadow)
+{
+    const QString text = QStringLiteral(
+        "1. Enter a value. - 2. Select a measure of any category. - 3. Select an output measure. "
+        "--- ");
+    EXPECT_EQ(text.size(), 92);
+    EXPECT_EQ(helpText(), text);
+    EXPECT_EQ(shadeText(), text);
+
+    QLabel* help = find<QLabel>("JLabelHelp");
+    QLabel* shade = find<QLabel>("JLabelHelpShade");
+    EXPECT_EQ(help->geometry(), QRect(-1, 583, 515, 16));
+    EXPECT_EQ(shade->geometry(), QRect(0, 584, 515, 16)) << "one pixel right and below";
+    EXPECT_EQ(help->font().pixelSize(), 13);
+    EXPECT_EQ(shade->font().pixelSize(), 13);
+    EXPECT_LT(alpha->children().indexOf(shade), alpha->children().indexOf(help))
+        << "the shadow is drawn first";
+    EXPECT_EQ(shade->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(help->autoFillBackground());
+    EXPECT_FALSE(shade->autoFillBackground());
+
+    // The text takes the glow colour of the theme, whichever way it is set.
+    click("ButtonRestoreColor");
+    EXPECT_EQ(help->palette().color(QPalette::WindowText), ToQColor(DefaultThemeGlow));
+    fake.colors.answers.push_back(QColor(0x12, 0x34, 0x56));
+    click("ButtonColor2");
+    EXPECT_EQ(help->palette().color(QPalette::WindowText), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(shade->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(HelpAboutTest, EachStepMovesTheFirstCharacterToTheEndOfBothLines)
+{
+    const QString start = helpText();
+    click("ButtonHelp");
+    const struct
+    {
+        const char* name;
+        int steps;
+    } rows[] = {{"one step", 1},
+                {"ten steps", 10},
+                {"91 steps", 91},
+                {"a full round", 92},
+                {"a round and three", 95}};
+    int done = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ord(row.steps - done);
+        done = row.steps;
+        EXPECT_EQ(helpText(), Rotated(start, row.steps % 92));
+        EXPECT_EQ(shadeText(), helpText());
+    }
+}
+
+TEST_F(HelpAboutTest, HiddenHelpKeepsItsPlaceAndContinuesFromThere)
+{
+    const QString start = helpText();
+    click("ButtonHelp");
+    ord(10);
+    click("ButtonHelp");
+    EXPECT_EQ(helpText(), Rotated(start, 10)) << "hiding does not reset the text";
+
+    click("ButtonHelp");
+    EXPECT_EQ(helpText(), Rotated(start, 10)) << "showing continues from the same place";
+    ord(1);
+    EXPECT_EQ(helpText(), Rotated(start, 11));
+    EXPECT_EQ(shadeText(), Rotated(start, 11));
+}
+
+TEST_F(HelpAboutTest, RealHelpTimerScrollsTheLine)
+{
+    const QString start = helpText();
+    click("ButtonHelp");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return helpText() != start; }, 5000));
+    EXPECT_EQ(helpText(), Rotated(start, 1));
+    EXPECT_EQ(shadeText(), helpText());
+}
+
+// --- The about panel ---
+
+TEST_F(HelpAboutTest, AboutPanelStartsClosedAboveTheWindowBody)
+{
+    EXPECT_EQ(caption("ButtonAbout"), "Show About");
+    EXPECT_EQ(about().direction(), "Down");
+    EXPECT_EQ(about().height(), 0);
+    EXPECT_FALSE(timerActive("TimerAbout"));
+    EXPECT_EQ(find<QTimer>("TimerAbout")->interval(), 100);
+    EXPECT_EQ(find<QWidget>("PanelAbout")->geometry(), QRect(0, 16, 405, 0));
+    EXPECT_EQ(find<QWidget>("ImageAbout")->geometry(), QRect(0, -580, 409, 580));
+    for (const Rider& link : kLinks) {
+        SCOPED_TRACE(link.name);
+        EXPECT_EQ(find<QWidget>(link.name)->geometry(),
+                  QRect(link.left, -link.offset, link.width, 13));
+    }
+    EXPECT_EQ(hitAt({100, 300}), "ListBoxFrom") << "nothing covers the body";
+}
+
+TEST_F(HelpAboutTest, AboutPictureIsLoadedOnlyWhenThePanelFirstOpens)
+{
+    QLabel* picture = find<QLabel>("ImageAbout");
+    EXPECT_TRUE(picture->pixmap().isNull());
+    click("ButtonHelp");
+    EXPECT_TRUE(picture->pixmap().isNull()) << "the help line needs no picture";
+
+    click("ButtonAbout");
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(picture->pixmap().size(), QSize(409, 580));
+}
+
+TEST_F(HelpAboutTest, ShowAboutOpensThePanelIn29StepsOf20Pixels)
+{
+    click("ButtonAbout");
+    EXPECT_EQ(caption("ButtonAbout"), "Hide About");
+    EXPECT_EQ(about().direction(), "Down");
+    EXPECT_TRUE(timerActive("TimerAbout"));
+
+    for (int step = 1; step <= 29; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(timerActive("TimerAbout"));
+        slide(1);
+        const int height = 20 * step;
+        EXPECT_EQ(about().height(), height);
+        EXPECT_EQ(find<QWidget>("PanelAbout")->geometry(), QRect(0, 16, 405, height));
+        EXPECT_EQ(find<QWidget>("ImageAbout")->y(), height - 580)
+            << "the picture's bottom edge rides on the panel's";
+    }
+    EXPECT_FALSE(timerActive("TimerAbout"));
+    for (const Rider& link : kLinks) {
+        SCOPED_TRACE(link.name);
+        EXPECT_EQ(find<QWidget>(link.name)->geometry(),
+                  QRect(link.left, 580 - link.offset, link.width, 13));
+        EXPECT_TRUE(find<QWidget>(link.name)->isVisible());
+    }
+    slide(1);
+    EXPECT_EQ(about().height(), 580) << "a late step leaves the open panel alone";
+}
+
+TEST_F(HelpAboutTest, OpenPanelCoversTheBodyButNotTheEnvelopeOrTheBottomRow)
+{
+    openAbout();
+    EXPECT_EQ(hitAt({100, 300}), "ImageAbout");
+    EXPECT_EQ(hitAt({20, 20}), "ImageAbout");
+    EXPECT_EQ(hitAt({360, 33}), "ButtonMessage") << "the envelope stays above the panel";
+    EXPECT_EQ(hitAt({130, 620}), "ButtonHelp");
+    EXPECT_EQ(hitAt({220, 620}), "ButtonAbout");
+    EXPECT_EQ(hitAt({330, 620}), "ButtonExit");
+}
+
+TEST_F(HelpAboutTest, HideAboutMidwayTurnsTheSlideAround)
+{
+    click("ButtonAbout");
+    slide(10);
+    ASSERT_EQ(about().height(), 200);
+
+    click("ButtonAbout");
+    EXPECT_EQ(caption("ButtonAbout"), "Show About");
+    EXPECT_EQ(about().direction(), "Up");
+    EXPECT_TRUE(timerActive("TimerAbout"));
+    slide(9);
+    EXPECT_EQ(about().height(), 20);
+    EXPECT_TRUE(timerActive("TimerAbout"));
+    slide(1);
+    EXPECT_EQ(about().height(), 0);
+    EXPECT_FALSE(timerActive("TimerAbout"));
+    EXPECT_EQ(find<QWidget>("ImageAbout")->y(), -580);
+    EXPECT_EQ(find<QWidget>("LabelURL_QX")->y(), -212);
+    EXPECT_EQ(hitAt({100, 300}), "ListBoxFrom") << "the closed panel frees the body";
+
+    // Turning a closing panel opens it again from where it is.
+    click("ButtonAbout");
+    slide(5);
+    click("ButtonAbout");
+    slide(2);
+    click("ButtonAbout");
+    EXPECT_EQ(about().direction(), "Down");
+    slide(26);
+    EXPECT_EQ(about().height(), 580);
+    EXPECT_FALSE(timerActive("TimerAbout"));
+}
+
+TEST_F(HelpAboutTest, ClickOnTheOpenPictureClosesThePanel)
+{
+    openAbout();
+    QTest::mouseClick(find<QWidget>("ImageAbout"), Qt::LeftButton, {}, {200, 100});
+    EXPECT_EQ(caption("ButtonAbout"), "Show About");
+    EXPECT_EQ(about().direction(), "Up");
+    EXPECT_TRUE(timerActive("TimerAbout"));
+    slide(29);
+    EXPECT_EQ(about().height(), 0);
+    EXPECT_FALSE(timerActive("TimerAbout"));
+}
+
+TEST_F(HelpAboutTest, LinksShowTheMakerAndOpenTheirTargets)
+{
+    const Installation maker = Maker();
+    const QString account =
+        QStringLiteral("Verified PayPal Account: maker@example.org (Example Holder)");
+    const struct
+    {
+        const char* name;
+        QString text;
+        QString target;
+        QString hint;
+    } rows[] = {
+        {"LabelURL_QX", maker.makerName, maker.makerSite,
+         QStringLiteral("Click here to visit Example Maker of Measures")},
+        {"LabelEMAIL_RW", maker.makerAddress, QStringLiteral("mailto:maker@example.org"),
+         QStringLiteral("Click here to send me an e-mail with suggestions and/or corrections")},
+        {"LabelURL_PP1",
+         QStringLiteral("If you like this software, please support the development with a "
+                        "donation to me."),
+         maker.donationPage, account},
+        {"LabelURL_PP2", account, maker.donationPage, account},
+    };
+    openAbout();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* link = find<LinkLabel>(row.name);
+        EXPECT_EQ(link->text(), row.text);
+        EXPECT_EQ(link->toolTip(), row.hint);
+        EXPECT_TRUE(link->font().underline());
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0x80, 0xFF, 0x00));
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(link, &enter);
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0xD1, 0xFF, 0xC4))
+            << "under the pointer";
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(link, &leave);
+
+        fake.links.opened.clear();
+        QTest::mouseClick(link, Qt::LeftButton, {}, {2, 6});
+        EXPECT_EQ(fake.links.opened, QList<QUrl>{QUrl(row.target)});
+    }
+    EXPECT_EQ(about().height(), 580) << "a link click leaves the panel open";
+}
+
+TEST_F(HelpAboutTest, RealAboutTimerSlidesThePanelOpen)
+{
+    click("ButtonAbout");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about().height() == 580; }, 10000));
+    EXPECT_FALSE(timerActive("TimerAbout"));
+    EXPECT_EQ(find<QWidget>("ImageAbout")->y(), 0);
+    EXPECT_EQ(find<QWidget>("LabelURL_PP2")->y(), 564);
+}
+
+// --- The envelope ---
+
+TEST_F(HelpAboutTest, EnvelopeOpensTheMailWindowModallyEvenOverTheOpenPanel)
+{
+    auto* envelope = find<QAbstractButton>("ButtonMessage");
+    EXPECT_EQ(envelope->pos(), QPoint(355, 28));
+    EXPECT_EQ(envelope->toolTip(), "Allows you to send a message to us");
+    EXPECT_FALSE(envelope->icon().isNull());
+
+    click("ButtonMessage");
+    EXPECT_EQ(fake.modal.shown, QStringList{"TEpsilon"});
+
+    openAbout();
+    EXPECT_EQ(hitAt(envelope->geometry().center()), "ButtonMessage");
+    click("ButtonMessage");
+    EXPECT_EQ(fake.modal.shown, QStringList({"TEpsilon", "TEpsilon"}));
+    EXPECT_EQ(about().height(), 580) << "the panel stays open behind the mail window";
+}
+
+TEST(HelpAboutProgram, ConverterOpensTheProgramsMailWindowAndShowsItsMaker)
+{
+    FakeEnvironment fake;
+    Mensor mensor(fake.environment(), Maker());
+    mensor.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
+    QTest::mouseClick(mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonMessage")),
+                      Qt::LeftButton);
+    EXPECT_EQ(fake.modal.shown, QStringList{"TEpsilon"});
+    EXPECT_EQ(mensor.alpha.findChild<QLabel*>(QStringLiteral("LabelURL_QX"))->text(),
+              "Example Maker of Measures");
+}
