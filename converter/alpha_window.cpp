@@ -3,6 +3,8 @@
 #include "category_lists.h"
 #include "chrome/about_panel.h"
 #include "chrome/help_marquee.h"
+#include "chrome/list_hints.h"
+#include "chrome/title_bar_chrome.h"
 #include "fill_colors.h"
 #include "focus_ring.h"
 #include "fonts.h"
@@ -55,6 +57,7 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     setUpDesignColors();
     connectControls();
     setUpHelpAndAbout();
+    setUpTitleBarChrome();
     // The designed look stays until the settings restore a theme.
     applyBackgroundLook(DesignedLook());
     applyGlowLook(DesignedLook());
@@ -175,13 +178,27 @@ void TAlpha::connectControls()
                                                             m_ui->ScrollBarExactness})
         new FocusRing(control);
 
+    // The window drags by its surfaces; the marked ones show the move arrow.
     auto* dragger = new WindowDragger(this);
+    for (QWidget* area :
+         std::initializer_list<QWidget*>{this, m_ui->PanelTitle, m_ui->GlowLabel1, m_ui->GlowLabel2,
+                                         m_ui->GlowLabel3, m_ui->ListBoxFrom, m_ui->ListBoxTo})
+        dragger->addArea(area);
     for (QWidget* area : std::initializer_list<QWidget*>{
-             this, m_ui->PanelTitle, m_ui->GradientTitle, m_ui->LabelTitle, m_ui->GlowLabel1,
-             m_ui->GlowLabel2, m_ui->GlowLabel3, m_ui->GroupBoxFrom, m_ui->GroupBoxTo,
+             m_ui->GradientTitle, m_ui->LabelTitle, m_ui->GroupBoxFrom, m_ui->GroupBoxTo,
              m_ui->LabelFrom, m_ui->LabelTo, m_ui->LabelExactness, m_ui->GradientFromLeft,
              m_ui->GradientFromRight, m_ui->GradientToLeft, m_ui->GradientToRight, m_ui->PanelExit})
-        dragger->addArea(area);
+        dragger->addArea(area, WindowDragger::Cursor::Move);
+}
+
+void TAlpha::setUpTitleBarChrome()
+{
+    auto* chrome = new TitleBarChrome(*this, *m_ui->PanelTitle, *m_ui->ButtonTop);
+    connect(m_ui->ButtonTop, &QAbstractButton::clicked, chrome, &TitleBarChrome::ButtonTopClick);
+    connect(m_ui->ButtonRoll, &QAbstractButton::clicked, chrome, &TitleBarChrome::ButtonRollClick);
+    auto* hints = new ListHints(this);
+    hints->addList(m_ui->ListBoxFrom);
+    hints->addList(m_ui->ListBoxTo);
 }
 
 void TAlpha::setUpHelpAndAbout()

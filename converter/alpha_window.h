@@ -96,6 +96,7 @@ private:
     void setUpFonts();
     void setUpDesignColors();
     void connectControls();
+    void setUpTitleBarChrome();
     void LoadSettings();
     void SaveSettings();
     void ApplyThemeBackground();

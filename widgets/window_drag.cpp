@@ -75,11 +75,13 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         return areaPressed(watched, static_cast<const QMouseEvent&>(*event));
     case QEvent::MouseMove:
         return areaMoved(watched, static_cast<const QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease:
         m_pressAt.reset();
+        m_systemMoving = false;
         return false;
     default:
         return QObject::eventFilter(watched, event);
@@ -91,6 +93,7 @@ bool WindowDragger::areaPressed(QObject* watched, const QMouseEvent& press)
     if (press.button() != Qt::LeftButton)
         return false;
     m_pressAt = press.globalPosition().toPoint();
+    m_systemMoving = false;
     if (const QAbstractItemView* view = ViewOfViewport(watched)) {
         m_pressOnItem = view->indexAt(press.position().toPoint()).isValid();
         // Below the items the press would only clear the selection; it is
@@ -111,7 +114,9 @@ bool WindowDragger::areaPressed(QObject* watched, const QMouseEvent& press)
 
 bool WindowDragger::areaMoved(QObject* watched, const QMouseEvent& move)
 {
-    if (!wantsMove(move.buttons()) || m_following)
+    // Once asked, the window system moves the window until the button is up;
+    // asking again would start a move that no button ends.
+    if (!wantsMove(move.buttons()) || m_following || m_systemMoving)
         return false;
     // Pressed on an item, the pointer selects in the list rather than moving
     // the window; pressed below the items, it moves the window.
@@ -128,7 +133,8 @@ void WindowDragger::startMove(QPoint globalPosition)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    if (m_request(*m_window))
+    m_systemMoving = m_request(*m_window);
+    if (m_systemMoving)
         return;
     m_following = true;
     m_grabOffset = globalPosition - m_window->pos();

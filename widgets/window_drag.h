@@ -59,6 +59,7 @@ private:
     QWidget* m_window;
     MoveRequest m_request = &WindowDragger::RequestSystemMove;
     bool m_following = false;
+    bool m_systemMoving = false;          // the window system took the move over
     bool m_moveCursorShown = false;       // the override cursor of a surface press
     QObject* m_applicationHook = nullptr; // sees every event while tracking
     std::optional<QPoint> m_pressAt;      // where the left button went down on an area

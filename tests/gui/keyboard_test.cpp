@@ -48,7 +48,7 @@ TEST_F(KeyboardTest, TabRunsThroughTheGroupsInReadingOrderWithOneStopForTheCateg
 {
     EXPECT_EQ(tabWalk(), QStringList({"EditFrom", "ButtonResetFrom", "RadioButtonAreas",
                                       "ListBoxFrom", "EditTo", "ScrollBarExactness", "ListBoxTo",
-                                      "ButtonHelp", "ButtonAbout", "ButtonExit"}))
+                                      "ButtonTop", "ButtonHelp", "ButtonAbout", "ButtonExit"}))
         << "the disabled result buttons are skipped";
 
     showActusInMeters();
@@ -58,7 +58,7 @@ TEST_F(KeyboardTest, TabRunsThroughTheGroupsInReadingOrderWithOneStopForTheCateg
                                       "RadioButtonDistances", "ListBoxFrom", "EditTo",
                                       "ButtonTransferTo", "ButtonCopyTo", "ButtonResetTo",
                                       "ButtonViceVersoTo", "ScrollBarExactness", "ListBoxTo",
-                                      "ButtonHelp", "ButtonAbout", "ButtonExit"}))
+                                      "ButtonTop", "ButtonHelp", "ButtonAbout", "ButtonExit"}))
         << "Tab lands on the checked category";
 }
 

@@ -1,0 +1,140 @@
+#include "title_bar_chrome.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace mensor {
+
+namespace {
+
+constexpr int kRepaintDelayMilliseconds = 500;
+
+QTimer* MakeRepaintTimer(QObject* owner, const QString& name)
+{
+    auto* timer = new QTimer(owner);
+    timer->setObjectName(name);
+    timer->setInterval(kRepaintDelayMilliseconds);
+    return timer;
+}
+
+} // namespace
+
+TitleBarChrome::TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButton& buttonTop)
+    : QObject(&window), m_window(window), m_titleBar(titleBar), m_buttonTop(buttonTop),
+      m_timer(MakeRepaintTimer(this, QStringLiteral("Timer"))),
+      m_timerGlass(MakeRepaintTimer(this, QStringLiteral("TimerGlass"))),
+      m_lastPosition(window.pos())
+{
+    connect(m_timer, &QTimer::timeout, this, &TitleBarChrome::TimerTimer);
+    connect(m_timerGlass, &QTimer::timeout, this, &TitleBarChrome::TimerGlassTimer);
+    // The glow labels are repainted once soon after the start, too.
+    startIfStopped(*m_timer, m_timerStarts);
+    m_window.installEventFilter(this);
+}
+
+bool TitleBarChrome::onTop() const
+{
+    return m_window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void TitleBarChrome::ButtonTopClick()
+{
+    // The caption names what the next click does.
+    if (onTop()) {
+        m_buttonTop.setText(QStringLiteral("Stay on Top"));
+        setOnTop(false);
+    } else {
+        m_buttonTop.setText(QStringLiteral("Normal Window"));
+        setOnTop(true);
+    }
+}
+
+void TitleBarChrome::setOnTop(bool on)
+{
+    Qt::WindowFlags flags = m_window.windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    QWindow* handle = m_window.windowHandle();
+    if (handle && m_window.isVisible()) {
+        // QWidget::setWindowFlags would hide the shown window; the window
+        // system takes the new style as it stands.
+        handle->setFlags(flags);
+        m_window.overrideWindowFlags(flags);
+    } else {
+        m_window.setWindowFlags(flags);
+    }
+}
+
+QRect TitleBarChrome::rollStrip() const
+{
+    const int titleBottom = m_titleBar.mapTo(&m_window, QPoint(0, m_titleBar.height())).y();
+    return {0, 0, m_window.width(), titleBottom};
+}
+
+void TitleBarChrome::ButtonRollClick()
+{
+    // Rolled up, the window keeps its place and size; the clip leaves the
+    // title bar, whose roll button unrolls it again.
+    m_rolled = !m_rolled;
+    if (m_rolled)
+        m_window.setMask(QRegion(rollStrip()));
+    else
+        m_window.clearMask();
+}
+
+bool TitleBarChrome::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Move) {
+        if (m_window.isVisible())
+            moved(m_window.pos());
+        else // placed during start-up: where it will first be seen
+            m_lastPosition = m_window.pos();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TitleBarChrome::moved(QPoint position)
+{
+    if (position == m_lastPosition)
+        return;
+    m_lastPosition = position;
+    startIfStopped(*m_timer, m_timerStarts);
+    repaintNamed({"ButtonTop", "ButtonHelp", "ButtonAbout", "ButtonExit"});
+    if (onTop())
+        startIfStopped(*m_timerGlass, m_glassTimerStarts);
+}
+
+void TitleBarChrome::TimerTimer()
+{
+    repaintNamed({"GlowLabel1", "GlowLabel2", "GlowLabel3"});
+    m_timer->stop();
+}
+
+void TitleBarChrome::TimerGlassTimer()
+{
+    repaintNamed({"Glassy", "GlassyExit"});
+    m_timerGlass->stop();
+}
+
+void TitleBarChrome::repaintNamed(std::initializer_list<const char*> names) const
+{
+    // Looked up each time: some of these decorations join the window later.
+    for (const char* name : names) {
+        if (auto* widget = m_window.findChild<QWidget*>(QLatin1String(name)))
+            widget->repaint();
+    }
+}
+
+void TitleBarChrome::startIfStopped(QTimer& timer, int& starts)
+{
+    // A running timer keeps its remaining time.
+    if (timer.isActive())
+        return;
+    timer.start();
+    ++starts;
+}
+
+} // namespace mensor
