@@ -22,6 +22,7 @@ void TAlpha::ApplyThemeGlow()
 
 void TAlpha::applyBackgroundLook(const ThemeLook& look)
 {
+    m_ui->Glassy->setTranspColor(ToQColor(look.window));
     for (GlowLabel* label : {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3})
         label->setTextColor(ToQColor(look.headingText));
     FillBackground(this, ToQColor(look.window));
@@ -32,8 +33,7 @@ void TAlpha::applyBackgroundLook(const ThemeLook& look)
     }
     m_ui->ButtonColor1->setFaceColor(ToQColor(look.backgroundSwatch));
     m_ui->ButtonColor1->setSecondColor(ToQColor(look.backgroundSwatch));
-    // Until the glass layer arrives, the exit panel shows its tint over the body.
-    FillBackground(m_ui->PanelExit, ToQColor(Colorize(look.exitGlass, look.window, 40)), Qt::white);
+    m_ui->GlassyExit->setTranspColor(ToQColor(look.exitGlass));
     m_ui->ButtonExit->setColor(ToQColor(look.exitColor));
     m_ui->ButtonExit->setFrameColor(ToQColor(look.exitFrame));
 }

@@ -187,7 +187,8 @@ void TAlpha::connectControls()
     for (QWidget* area : std::initializer_list<QWidget*>{
              m_ui->GradientTitle, m_ui->LabelTitle, m_ui->GroupBoxFrom, m_ui->GroupBoxTo,
              m_ui->LabelFrom, m_ui->LabelTo, m_ui->LabelExactness, m_ui->GradientFromLeft,
-             m_ui->GradientFromRight, m_ui->GradientToLeft, m_ui->GradientToRight, m_ui->PanelExit})
+             m_ui->GradientFromRight, m_ui->GradientToLeft, m_ui->GradientToRight, m_ui->PanelExit,
+             m_ui->Glassy, m_ui->GlassyExit})
         dragger->addArea(area, WindowDragger::Cursor::Move);
 }
 

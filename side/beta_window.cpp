@@ -28,4 +28,12 @@ TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* paren
 
 TBeta::~TBeta() = default;
 
+void TBeta::showEvent(QShowEvent* event)
+{
+    // Decoded on the first showing rather than at every start.
+    if (m_ui->ImageSupport->pixmap().isNull())
+        m_ui->ImageSupport->setPixmap(QPixmap(QStringLiteral(":/images/support.png")));
+    QDialog::showEvent(event);
+}
+
 } // namespace mensor

@@ -21,6 +21,9 @@ public:
     TBeta(const Installation& installation, LinkOpener& links, QWidget* parent = nullptr);
     ~TBeta() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TBeta> m_ui;
 };

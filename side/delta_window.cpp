@@ -17,7 +17,6 @@ TDelta::TDelta(QWidget* parent)
     FillBackground(m_ui->PanelNoteWhite, Qt::white);
     FillBackground(m_ui->PanelNoteBlue, QColor(0x41, 0x5B, 0x83));
     SetRoleColor(m_ui->LabelNote, QPalette::WindowText, Qt::white);
-    m_ui->ButtonClose->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
 
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &QDialog::accept);
     auto* dragger = new WindowDragger(this);
@@ -26,5 +25,14 @@ TDelta::TDelta(QWidget* parent)
 }
 
 TDelta::~TDelta() = default;
+
+void TDelta::showEvent(QShowEvent* event)
+{
+    // Found on the first showing: looking up the platform's OK glyph searches
+    // the icon themes, which would lengthen every start for a rarely shown note.
+    if (m_ui->ButtonClose->icon().isNull())
+        m_ui->ButtonClose->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    QDialog::showEvent(event);
+}
 
 } // namespace mensor

@@ -18,6 +18,9 @@ public:
     explicit TDelta(QWidget* parent = nullptr);
     ~TDelta() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TDelta> m_ui;
 };
