@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 ActivityBar::ActivityBar(QWidget* parent) : QWidget(parent)
 {
@@ -21,8 +22,19 @@ void ActivityBar::setPosition(int position)
     position = std::clamp(position, m_minimum, m_maximum);
     if (position == m_position)
         return;
+    // Only the columns between the old and the new end of the bar change:
+    // a tick then repaints a sliver instead of the whole bar.
+    const int before = filledWidth();
     m_position = position;
-    update();
+    const int after = filledWidth();
+    if (after != before)
+        update(std::min(before, after), 0, std::abs(after - before), height());
+}
+
+int ActivityBar::filledWidth() const
+{
+    const int span = m_maximum - m_minimum;
+    return span == 0 ? 0 : width() * (m_position - m_minimum) / span;
 }
 
 void ActivityBar::setBackgroundColor(const QColor& color)
@@ -47,8 +59,7 @@ void ActivityBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    const int span = m_maximum - m_minimum;
-    const int filled = span == 0 ? 0 : width() * (m_position - m_minimum) / span;
+    const int filled = filledWidth();
     if (filled <= 0)
         return;
     // The bar glows in its own colour along the middle and fades into the

@@ -36,6 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int filledWidth() const;
+
     int m_minimum = 0;
     int m_maximum = 100;
     int m_position = 50;
