@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages needed to build, test and benchmark.
 DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
         googletest libgtest-dev libgmock-dev libbenchmark-dev \
-        fonts-liberation xvfb xauth
+        fonts-liberation xvfb xauth xdotool libxcb1-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -53,6 +53,7 @@ sanitize: deps
 bench: build
 	@$(BUILD_DIR)/bin/calculate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/cycle_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/paint_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@bench/startup.sh $(BUILD_DIR)/bin
 	@bench/idle.sh $(BUILD_DIR)/bin
 

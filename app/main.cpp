@@ -35,6 +35,12 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
+    // The activity bars repaint ten times a second. With shared-memory images
+    // the X11 backing store waits for the X server before each repaint of a
+    // spot it has just sent, which costs far more than the repaint; uploading
+    // the few pixels instead is cheap. A choice of the user's own stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     // Before any window: a signal during start-up ends even the first modal one.
     mensor::Termination termination;

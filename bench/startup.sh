@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
-# Start-up to the first shown window under Xvfb: Mensor2 against a minimal Qt
-# Widgets window, alternating runs in the same session; prints both medians.
+# Start-up to the first frame on screen under Xvfb, seen from outside by
+# first_frame: Mensor2 against the minimal Qt Widgets window, in alternating
+# runs in the same session. Prints the medians and the median of the ratios.
 set -euo pipefail
 bin=${1:-build/bin}
 runs=${RUNS:-15}
 source "$(dirname "$0")/xvfb.sh"
-export MENSOR_QUIT_WHEN_SHOWN=1
 
-elapsed_ms() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000))
-}
-median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'; }
+# Milliseconds from the start to the first frame.
+frame_ms() { "$bin/first_frame" "$@" | awk '{print $2}'; }
+median() { sort -g | awk '{a[NR]=$1} END {printf "%.2f", (NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2}'; }
 
-mensor=() minimal=()
+frame_ms "Minimal window" "$bin/minimal_window" >/dev/null # warm the caches once
+frame_ms "Mensor v2.0" "$bin/Mensor2" >/dev/null
+mensor=() minimal=() ratios=()
 for ((i = 0; i < runs; i++)); do
-    minimal+=("$(elapsed_ms "$bin/minimal_window")")
-    mensor+=("$(elapsed_ms "$bin/Mensor2")")
+    b=$(frame_ms "Minimal window" "$bin/minimal_window")
+    m=$(frame_ms "Mensor v2.0" "$bin/Mensor2")
+    minimal+=("$b") mensor+=("$m")
+    ratios+=("$(awk -v m="$m" -v b="$b" 'BEGIN {printf "%.3f", m / b}')")
 done
 m=$(printf '%s\n' "${mensor[@]}" | median)
 b=$(printf '%s\n' "${minimal[@]}" | median)
-echo "start-up to first shown window (median of $runs): Mensor2 ${m} ms, minimal Qt window ${b} ms, ratio $(awk -v m="$m" -v b="$b" 'BEGIN {printf "%.2f", m / b}') (target <= 1.5)"
+r=$(printf '%s\n' "${ratios[@]}" | median)
+echo "start-up to the first frame on screen (median of $runs alternating runs): Mensor2 ${m} ms, minimal Qt window ${b} ms, median ratio ${r} (target <= 1.3)"

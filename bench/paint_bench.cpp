@@ -1,0 +1,41 @@
+// Painting the whole converter window offscreen, as after an expose: every
+// control, the glass layers, the glow labels and the glass buttons. Their
+// caches are warm after the first frame, as they are on screen.
+#include "converter/alpha_window.h"
+#include "fakes.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void PaintWindow(benchmark::State& state)
+{
+    mensor::testing_support::FakeEnvironment fake;
+    mensor::TAlpha alpha(fake.environment());
+    alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
+    alpha.show();
+    QApplication::processEvents();
+    QImage frame(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+    alpha.render(&frame);
+    for (auto _ : state) {
+        alpha.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(PaintWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
