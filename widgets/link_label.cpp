@@ -12,7 +12,14 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     applyColor(m_normal);
-    connect(qApp, &QApplication::focusChanged, this, &LinkLabel::focusMoved);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &LinkLabel::focusMoved);
+}
+
+LinkLabel::~LinkLabel()
+{
+    // The base destructor may still move the focus away from this label; by
+    // then it is no LinkLabel any more and must not be told.
+    disconnect(m_focusWatch);
 }
 
 void LinkLabel::focusInEvent(QFocusEvent* event)

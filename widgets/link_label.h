@@ -15,6 +15,7 @@ class LinkLabel : public QLabel
 
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
+    ~LinkLabel() override;
 
     QUrl target() const { return m_target; }
     void setTarget(const QUrl& target) { m_target = target; }
@@ -39,6 +40,7 @@ private:
     QColor m_hot{Qt::cyan};
     void focusMoved(QWidget* from, QWidget* to);
 
+    QMetaObject::Connection m_focusWatch;
     bool m_byTab = false;    // the last focus came with a Tab reason
     bool m_keysOpen = false; // ...and from another control of this window
 };
