@@ -1,5 +1,6 @@
 #pragma once
 
+#include "converter/installation.h"
 #include "converter/seams.h"
 
 #include <QDialog>
@@ -78,6 +79,19 @@ struct FakeColorPicker : ColorPicker
         return answer;
     }
 };
+
+// A neutral installation: the maker's identity and donation page.
+inline Installation SampleInstallation()
+{
+    Installation installation;
+    installation.makerName = QStringLiteral("Example Maker of Measures");
+    installation.makerSite = QStringLiteral("https://www.example.org/mensor/");
+    installation.makerAddress = QStringLiteral("maker@example.org");
+    installation.donationPage =
+        QStringLiteral("https://www.example.org/jm/cgi-bin/webscr?cmd=_send-money&nav=1.1.0");
+    installation.donationHolder = QStringLiteral("Example Holder");
+    return installation;
+}
 
 // Fake seams and a throwaway folder for the settings file.
 struct FakeEnvironment

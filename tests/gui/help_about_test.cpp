@@ -15,18 +15,6 @@ using namespace mensor::testing_support;
 
 namespace {
 
-Installation Maker()
-{
-    Installation installation;
-    installation.makerName = QStringLiteral("Example Maker of Measures");
-    installation.makerSite = QStringLiteral("https://www.example.org/mensor/");
-    installation.makerAddress = QStringLiteral("maker@example.org");
-    installation.donationPage =
-        QStringLiteral("https://www.example.org/jm/cgi-bin/webscr?cmd=_send-money&nav=1.1.0");
-    installation.donationHolder = QStringLiteral("Example Holder");
-    return installation;
-}
-
 QString Rotated(const QString& text, int steps)
 {
     return text.mid(steps) + text.left(steps);
@@ -39,7 +27,7 @@ protected:
     void SetUp() override
     {
         AlphaTest::SetUp();
-        alpha->setInstallation(Maker());
+        alpha->setInstallation(SampleInstallation());
         mail.setObjectName(QStringLiteral("TEpsilon"));
         alpha->setMailWindow(&mail);
     }
@@ -316,7 +304,7 @@ TEST_F(HelpAboutTest, ClickOnTheOpenPictureClosesThePanel)
 
 TEST_F(HelpAboutTest, LinksShowTheMakerAndOpenTheirTargets)
 {
-    const Installation maker = Maker();
+    const Installation maker = SampleInstallation();
     const QString account =
         QStringLiteral("Verified PayPal Account: maker@example.org (Example Holder)");
     const struct
@@ -389,7 +377,7 @@ TEST_F(HelpAboutTest, EnvelopeOpensTheMailWindowModallyEvenOverTheOpenPanel)
 TEST(HelpAboutProgram, ConverterOpensTheProgramsMailWindowAndShowsItsMaker)
 {
     FakeEnvironment fake;
-    Mensor mensor(fake.environment(), Maker());
+    Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
     QTest::mouseClick(mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonMessage")),

@@ -24,15 +24,6 @@ using namespace mensor::testing_support;
 
 namespace {
 
-Installation SampleInstallation()
-{
-    Installation installation;
-    installation.makerAddress = QStringLiteral("maker@example.org");
-    installation.donationHolder = QStringLiteral("Example Maker");
-    installation.donationPage = QStringLiteral("https://www.example.org/donate");
-    return installation;
-}
-
 // The program in a process of its own, on the offscreen platform, reporting
 // each window it shows.
 struct TracedProgram
@@ -127,10 +118,10 @@ TEST(Startup, SideWindowsCloseOnTheirOwnAndOpenTheDonationPage)
 
     auto* donate = mensor.beta.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
     EXPECT_EQ(donate->text(), "Donate here. Thank you.");
-    EXPECT_EQ(donate->toolTip(), "Verified PayPal Account: maker@example.org (Example Maker)");
+    EXPECT_EQ(donate->toolTip(), "Verified PayPal Account: maker@example.org (Example Holder)");
     QTest::mouseClick(donate, Qt::LeftButton);
     ASSERT_EQ(fake.links.opened.size(), 1);
-    EXPECT_EQ(fake.links.opened.front(), QUrl(QStringLiteral("https://www.example.org/donate")));
+    EXPECT_EQ(fake.links.opened.front(), QUrl(SampleInstallation().donationPage));
 
     mensor.delta.show();
     auto* close = mensor.delta.findChild<QPushButton*>(QStringLiteral("ButtonClose"));
