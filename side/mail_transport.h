@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace mensor {
+
+// Where and as whom the suggestion window submits its mail.
+struct MailAccount
+{
+    QString host;
+    int port = 587;
+    QString user;
+    QString password;
+    QString caFile; // extra trusted certificates for a private server; empty: the system's
+    // Bounded waits, in seconds: a silent server must not hold the window for long.
+    int connectTimeout = 20;
+    int replyTimeout = 30;
+    int totalTimeout = 110;
+};
+
+// One submission: the envelope sender, the recipients in order, and the ready
+// message (CR LF line ends, already transfer-encoded).
+struct MailSubmission
+{
+    QString sender;
+    QStringList recipients;
+    QByteArray message;
+};
+
+struct MailOutcome
+{
+    enum class Kind {
+        Sent,    // the server accepted the message
+        Refused, // the server answered a step with 4xx or 5xx: `text` is its reply
+        Failed,  // anything else went wrong: `text` says what, for the user
+        Aborted, // the program asked the exchange to stop
+    };
+    Kind kind = Kind::Failed;
+    QString text;
+};
+
+// Told of the exchange as it goes, on the thread that runs the submission.
+class MailProgress
+{
+public:
+    virtual ~MailProgress() = default;
+    // A server reply or a note of the transport, fit to show. Never carries
+    // the password or the login exchange.
+    virtual void status(const QString& text) = 0;
+    // The server greeted the program and answered its EHLO.
+    virtual void connected() = 0;
+    // Polled during the exchange; true ends it as soon as possible.
+    virtual bool abortRequested() = 0;
+};
+
+// Submits one mail; blocks until the exchange has ended. Safe to call on a
+// worker thread; windows use it through this interface only.
+class MailTransport
+{
+public:
+    virtual ~MailTransport() = default;
+    virtual MailOutcome submit(const MailAccount& account, const MailSubmission& submission,
+                               MailProgress& progress) = 0;
+};
+
+} // namespace mensor
