@@ -15,8 +15,11 @@ static void InitResources()
 namespace mensor {
 
 Mensor::Mensor(Environment environment, const Installation& installation)
-    : alpha(environment), beta(installation, *environment.links), delta(), epsilon()
+    : alpha(environment), beta(installation, *environment.links), delta(),
+      epsilon(installation, environment)
 {
+    epsilon.setAddress(alpha.rememberedAddress());
+    QObject::connect(&epsilon, &TEpsilon::addressUsed, &alpha, &TAlpha::setRememberedAddress);
     alpha.setSupportWindow(&beta);
     alpha.setMailWindow(&epsilon);
     alpha.setInstallation(installation);

@@ -37,6 +37,16 @@ public:
     {
         QMessageBox::critical(parent, kApplicationTitle, text);
     }
+    void showInformation(QWidget* parent, const QString& text) override
+    {
+        QMessageBox::information(parent, kApplicationTitle, text);
+    }
+};
+
+class SystemClock : public Clock
+{
+public:
+    QDateTime now() override { return QDateTime::currentDateTime(); }
 };
 
 class DesktopColorPicker : public ColorPicker
@@ -80,6 +90,7 @@ struct DesktopEnvironment::Parts
     DialogPresenter modal;
     DesktopLinks links;
     DesktopColorPicker colors;
+    SystemClock clock;
 };
 
 DesktopEnvironment::DesktopEnvironment() : m_parts(std::make_unique<Parts>()) {}
@@ -88,8 +99,8 @@ DesktopEnvironment::~DesktopEnvironment() = default;
 
 Environment DesktopEnvironment::environment()
 {
-    return {&m_parts->random, &m_parts->clipboard, &m_parts->modal,
-            &m_parts->links,  &m_parts->colors,    DesktopSettingsFile()};
+    return {&m_parts->random, &m_parts->clipboard, &m_parts->modal,      &m_parts->links,
+            &m_parts->colors, &m_parts->clock,     DesktopSettingsFile()};
 }
 
 CachedClipboard::CachedClipboard(QClipboard* clipboard) : m_clipboard(clipboard)

@@ -38,13 +38,24 @@ Installation LoadInstallation(const QString& path)
     installation.donationPage = text("Maker/DonationPage");
     installation.donationHolder = text("Maker/DonationHolder");
     installation.mailHost = text("Mail/MailHost");
-    bool portOk = false;
-    const int port = file.value(QStringLiteral("Mail/MailPort")).toInt(&portOk);
-    if (portOk && port > 0 && port < 65536)
-        installation.mailPort = port;
+    // A number out of its range keeps the default.
+    const auto number = [&file](const char* key, int low, int high, int& target) {
+        bool ok = false;
+        const int value = file.value(QLatin1String(key)).toInt(&ok);
+        if (ok && value >= low && value <= high)
+            target = value;
+    };
+    number("Mail/MailPort", 1, 65535, installation.mailPort);
+    number("Mail/MailConnectTimeout", 1, 600, installation.mailConnectTimeout);
+    number("Mail/MailReplyTimeout", 1, 600, installation.mailReplyTimeout);
+    number("Mail/MailTotalTimeout", 1, 3600, installation.mailTotalTimeout);
     installation.mailUser = text("Mail/MailUser");
     installation.mailPassword = text("Mail/MailPassword");
     installation.accountAddress = text("Mail/AccountAddress");
+    // A relative certificate file lies beside the installation file.
+    const QString caFile = text("Mail/MailCaFile");
+    if (!caFile.isEmpty())
+        installation.mailCaFile = QFileInfo(path).dir().absoluteFilePath(caFile);
     return installation;
 }
 

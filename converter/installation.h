@@ -18,6 +18,11 @@ struct Installation
     QString mailUser;
     QString mailPassword;
     QString accountAddress;
+    QString mailCaFile; // extra trusted certificates for a private server
+    // Bounded waits of a send, in seconds.
+    int mailConnectTimeout = 20;
+    int mailReplyTimeout = 30;
+    int mailTotalTimeout = 110;
 
     // "Verified PayPal Account: maker@example.org (Holder)"
     QString verifiedAccountLine() const;

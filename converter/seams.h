@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -9,6 +10,8 @@ class QDialog;
 class QWidget;
 
 namespace mensor {
+
+class MailTransport;
 
 // The application's title: the caption of its message boxes.
 inline const QString kApplicationTitle = QStringLiteral("Veltrana Mensor v2.0");
@@ -41,6 +44,15 @@ public:
     virtual void showModal(QDialog& dialog) = 0;
     // Reports an error to the user in a message box with the application title.
     virtual void showError(QWidget* parent, const QString& text) = 0;
+    // Tells the user something in a message box with the application title.
+    virtual void showInformation(QWidget* parent, const QString& text) = 0;
+};
+
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() = 0;
 };
 
 class ColorPicker
@@ -65,7 +77,9 @@ struct Environment
     ModalPresenter* modal = nullptr;
     LinkOpener* links = nullptr;
     ColorPicker* colors = nullptr;
-    QString settingsFile; // where the converter keeps its state between runs
+    Clock* clock = nullptr;
+    QString settingsFile;          // where the converter keeps its state between runs
+    MailTransport* mail = nullptr; // how the suggestion window sends
 };
 
 } // namespace mensor

@@ -2,6 +2,7 @@
 
 #include "converter/installation.h"
 #include "converter/seams.h"
+#include "side/mail_transport.h"
 
 #include <QDialog>
 #include <QList>
@@ -47,6 +48,7 @@ struct FakePresenter : ModalPresenter
 {
     QStringList shown;
     QStringList errors;
+    QStringList informations;
     std::function<void(QDialog&)> onShow;
     void showModal(QDialog& dialog) override
     {
@@ -55,6 +57,13 @@ struct FakePresenter : ModalPresenter
             onShow(dialog);
     }
     void showError(QWidget*, const QString& text) override { errors << text; }
+    void showInformation(QWidget*, const QString& text) override { informations << text; }
+};
+
+struct FakeClock : Clock
+{
+    QDateTime time = QDateTime(QDate(2026, 12, 15), QTime(9, 30), Qt::UTC);
+    QDateTime now() override { return time; }
 };
 
 struct FakeLinks : LinkOpener
@@ -80,6 +89,31 @@ struct FakeColorPicker : ColorPicker
     }
 };
 
+// Records each submission and answers with `outcome`, after telling the
+// progress `statuses`; `during` runs on the worker before the answer.
+struct FakeTransport : MailTransport
+{
+    QList<MailSubmission> submissions;
+    QList<MailAccount> accounts;
+    MailOutcome outcome{MailOutcome::Kind::Sent, {}};
+    bool greets = true;
+    QStringList statuses{QStringLiteral("220 mail.example.org ESMTP")};
+    std::function<void(MailProgress&)> during;
+    MailOutcome submit(const MailAccount& account, const MailSubmission& submission,
+                       MailProgress& progress) override
+    {
+        accounts << account;
+        submissions << submission;
+        for (const QString& status : std::as_const(statuses))
+            progress.status(status);
+        if (greets)
+            progress.connected();
+        if (during)
+            during(progress);
+        return outcome;
+    }
+};
+
 // A neutral installation: the maker's identity and donation page.
 inline Installation SampleInstallation()
 {
@@ -90,6 +124,10 @@ inline Installation SampleInstallation()
     installation.donationPage =
         QStringLiteral("https://www.example.org/jm/cgi-bin/webscr?cmd=_send-money&nav=1.1.0");
     installation.donationHolder = QStringLiteral("Example Holder");
+    installation.mailHost = QStringLiteral("mail.example.org");
+    installation.mailUser = QStringLiteral("mensor");
+    installation.mailPassword = QStringLiteral("not-a-real-secret");
+    installation.accountAddress = QStringLiteral("mensor@example.org");
     return installation;
 }
 
@@ -101,11 +139,13 @@ struct FakeEnvironment
     FakePresenter modal;
     FakeLinks links;
     FakeColorPicker colors;
+    FakeClock clock;
+    FakeTransport mail;
     QTemporaryDir folder;
     QString settingsFile = folder.filePath(QStringLiteral("Mensor2.ini"));
     Environment environment()
     {
-        return {&random, &clipboard, &modal, &links, &colors, settingsFile};
+        return {&random, &clipboard, &modal, &links, &colors, &clock, settingsFile, &mail};
     }
 };
 
