@@ -1,0 +1,14 @@
+#include "side/smtp_transport.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+// The mail library is set up once for the whole run, as the program does, so
+// its global state is released again before the leak check at exit.
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    QCoreApplication application(argc, argv);
+    const mensor::MailLibrary mailLibrary;
+    return RUN_ALL_TESTS();
+}

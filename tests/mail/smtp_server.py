@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""A mail server for the transport tests.
+
+Listens on 127.0.0.1 on a port the system picks and prints "PORT <n>" once it
+accepts connections. Every command verb it reads and every message it
+receives goes to the --record file as one JSON object a line, written before
+the server answers, so the test can read it as soon as the client returns.
+Ends when its standard input closes (the test is gone) or after --lifetime
+seconds.
+
+Modes:
+  normal             STARTTLS required, then AUTH LOGIN, then mail
+  refuse             as normal, but recipients starting with "refused" get 550
+  refuse-multiline   as refuse, with a two-line 550 reply
+  no-starttls        never offers STARTTLS
+  silent             accepts connections and never says a word
+  hang-after-data    takes the message, then never answers
+  drop-after-data    takes the message, then drops the connection
+"""
+
+import argparse
+import asyncio
+import base64
+import json
+import os
+import socket
+import ssl
+import sys
+import threading
+
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+MODES = ("normal", "refuse", "refuse-multiline", "no-starttls", "silent",
+         "hang-after-data", "drop-after-data")
+
+
+class Recorder:
+    def __init__(self, path):
+        self._file = open(path, "a", encoding="utf-8")
+
+    def __call__(self, entry):
+        self._file.write(json.dumps(entry) + "\n")
+        self._file.flush()
+
+
+class Handler:
+    def __init__(self, mode, record):
+        self._mode = mode
+        self._record = record
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.startswith("refused"):
+            if self._mode == "refuse":
+                return f"550 5.1.1 <{address}>: Recipient address rejected"
+            if self._mode == "refuse-multiline":
+                return (f"550-5.1.1 <{address}>: Recipient address rejected\r\n"
+                        "550 5.1.1 Ask the postmaster")
+        envelope.rcpt_tos.append(address)
+        return "250 2.1.5 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        self._record({
+            "event": "message",
+            "mail_from": envelope.mail_from,
+            "rcpt_tos": envelope.rcpt_tos,
+            "content": base64.b64encode(envelope.original_content).decode("ascii"),
+        })
+        if self._mode == "hang-after-data":
+            await asyncio.sleep(3600)
+        if self._mode == "drop-after-data":
+            server.transport.abort()
+        return "250 2.0.0 Message accepted"
+
+
+class Authenticator:
+    def __init__(self, user, password):
+        self._user = user.encode()
+        self._password = password.encode()
+
+    def __call__(self, server, session, envelope, mechanism, auth_data):
+        if (isinstance(auth_data, LoginPassword) and auth_data.login == self._user
+                and auth_data.password == self._password):
+            return AuthResult(success=True, auth_data=auth_data)
+        # handled=False makes the server answer 535; True would leave the
+        # client waiting for a reply.
+        return AuthResult(success=False, handled=False)
+
+
+class RecordingSMTP(SMTP):
+    """Records the verb of every command line, and whether TLS was on."""
+
+    def __init__(self, handler, record, **options):
+        super().__init__(handler, **options)
+        self._record = record
+        self._answering = False
+
+    async def challenge_auth(self, *args, **options):
+        # The answers to login prompts are credentials, not commands.
+        self._answering = True
+        try:
+            return await super().challenge_auth(*args, **options)
+        finally:
+            self._answering = False
+
+    def _client_connected_cb(self, reader, writer):
+        super()._client_connected_cb(reader, writer)
+        read_line = reader.readuntil
+
+        async def recorded(separator=b"\n"):
+            line = await read_line(separator)
+            # Commands are read up to LF; message lines up to CR LF.
+            if separator == b"\n" and not self._answering:
+                verb = line.split(b" ", 1)[0].strip().decode("ascii", "replace").upper()
+                self._record({"event": "command", "verb": verb,
+                              "tls": self._tls_protocol is not None})
+            return line
+
+        reader.readuntil = recorded
+
+
+class Silent(asyncio.Protocol):
+    pass
+
+
+async def serve(args):
+    loop = asyncio.get_running_loop()
+    record = Recorder(args.record)
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+
+    if args.mode == "silent":
+        server = await loop.create_server(Silent, sock=listener)
+    else:
+        context = None
+        if args.mode != "no-starttls":
+            context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+            context.load_cert_chain(args.cert, args.key)
+        authenticator = Authenticator(args.user, args.password)
+
+        def session():
+            return RecordingSMTP(
+                Handler(args.mode, record), record,
+                hostname="mail.test", tls_context=context,
+                require_starttls=context is not None, auth_required=True,
+                auth_require_tls=True, auth_exclude_mechanism=["PLAIN"],
+                authenticator=authenticator, timeout=60, loop=loop)
+
+        server = await loop.create_server(session, sock=listener)
+
+    print(f"PORT {listener.getsockname()[1]}", flush=True)
+
+    finished = loop.create_future()
+
+    def watch_stdin():
+        while os.read(sys.stdin.fileno(), 4096):
+            pass
+        loop.call_soon_threadsafe(lambda: finished.done() or finished.set_result(None))
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    try:
+        await asyncio.wait_for(finished, args.lifetime)
+    except asyncio.TimeoutError:
+        pass
+    server.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--mode", choices=MODES, default="normal")
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--record", required=True)
+    parser.add_argument("--user", default="")
+    parser.add_argument("--password", default="")
+    parser.add_argument("--lifetime", type=float, default=120)
+    asyncio.run(serve(parser.parse_args()))
+
+
+if __name__ == "__main__":
+    main()
