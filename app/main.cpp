@@ -2,6 +2,7 @@
 #include "app/termination.h"
 #include "app/window_trace.h"
 #include "converter/desktop_environment.h"
+#include "side/mail_module.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -47,9 +48,12 @@ int main(int argc, char** argv)
     mensor::ConfigureApplication();
     if (qEnvironmentVariableIsSet("MENSOR_TRACE_WINDOWS"))
         mensor::TraceShownWindows();
+    mensor::ModuleMailTransport mailTransport(
+        mensor::MailModuleCandidates(QCoreApplication::applicationDirPath()));
     mensor::DesktopEnvironment desktop;
-    mensor::Mensor mensor(desktop.environment(),
-                          mensor::LoadInstallation(mensor::FindInstallationFile()));
+    mensor::Environment environment = desktop.environment();
+    environment.mail = &mailTransport;
+    mensor::Mensor mensor(environment, mensor::LoadInstallation(mensor::FindInstallationFile()));
     termination.onRequest([&mensor] { mensor.end(); });
     // Start-up benchmarks end the program as soon as the window is up.
     if (qEnvironmentVariableIsSet("MENSOR_QUIT_WHEN_SHOWN"))

@@ -374,8 +374,11 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
     keep(curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL)));
     keep(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L));
     keep(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L));
-    if (!caFile.isEmpty())
+    if (!caFile.isEmpty()) {
+        // Only this authority: the system's folder of certificates is left out.
         keep(curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData()));
+        keep(curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr));
+    }
     keep(curl_easy_setopt(handle, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN"));
     keep(curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData()));
     keep(curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData()));

@@ -3,15 +3,21 @@
 #include "fakes.h"
 #include "side/mail_composer.h"
 #include "side/mail_form.h"
+#include "side/mail_module.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <arpa/inet.h>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace mensor;
 using namespace mensor::testing_support;
@@ -29,9 +35,12 @@ protected:
             mensor->epsilon.hide();
     }
 
-    void start(const Installation& installation)
+    void start(const Installation& installation, MailTransport* transport = nullptr)
     {
-        mensor = std::make_unique<Mensor>(fake.environment(), installation);
+        Environment environment = fake.environment();
+        if (transport)
+            environment.mail = transport;
+        mensor = std::make_unique<Mensor>(environment, installation);
         window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     }
@@ -357,4 +366,54 @@ TEST_F(MailWindowTest, EachOpeningShowsReady)
         status()->toolTip(),
         "The button above this white field, when enabled, allows you to send us your message");
     EXPECT_EQ(edit("EditMailEra")->text(), "Rome") << "fields kept between openings";
+}
+
+// A server that lets the program connect and then says nothing: the kernel
+// completes the connection, nobody ever answers.
+struct SilentServer
+{
+    SilentServer()
+    {
+        socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::listen(socket, 4) == 0 &&
+            ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(socket); }
+    int socket = -1;
+    int port = 0;
+};
+
+// The program's own transport module against a server that never answers: ending the program
+// ends the send at once instead of after the reply wait.
+TEST_F(MailWindowTest, EndingTheProgramEndsARunningSend)
+{
+    SilentServer server;
+    ASSERT_NE(server.port, 0);
+    Installation installation = SampleInstallation();
+    installation.mailHost = QStringLiteral("127.0.0.1");
+    installation.mailPort = server.port;
+    installation.mailReplyTimeout = 60;
+    ModuleMailTransport transport(
+        MailModuleCandidates(QFileInfo(QStringLiteral(MENSOR_PROGRAM)).path()));
+    start(installation, &transport);
+    window().hide();
+    window().setModal(true); // as when opened from the envelope
+    window().show();
+    mensor->alpha.show();
+    QTimer::singleShot(500, &window(), [&] {
+        EXPECT_TRUE(window().sending());
+        mensor->end();
+    });
+    send(Proposal());
+    EXPECT_FALSE(window().sending());
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(fake.modal.errors.isEmpty()) << fake.modal.errors.join(u'|').toStdString();
+    EXPECT_TRUE(fake.modal.informations.isEmpty());
+    EXPECT_EQ(mensor->alpha.rememberedAddress(), kDefaultAddress);
 }

@@ -1,5 +1,6 @@
 #include "side/mail_composer.h"
 #include "side/mail_message.h"
+#include "side/mail_module.h"
 #include "side/smtp_transport.h"
 
 #include <QDeadlineTimer>
@@ -712,4 +713,34 @@ TEST(SmtpUrl, HostAndPort)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SmtpUrl(c.host, c.port), c.url);
     }
+}
+
+// The program sends through its module, loaded on the first submission.
+TEST(MailModule, LoadsOnFirstUseAndDelivers)
+{
+    TestServer server;
+    const QString problem = server.start(QStringLiteral("normal"));
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    ModuleMailTransport transport({QStringLiteral("/nonexistent/") + MailModuleFileName(),
+                                   QStringLiteral(MENSOR_SMTP_MODULE)});
+    for (int send = 0; send < 2; ++send) {
+        RecordingProgress progress;
+        const MailOutcome outcome = transport.submit(
+            Account(server.port()), Submission(SuggestionMail(QString())), progress);
+        EXPECT_EQ(outcome.kind, Kind::Sent) << Describe(outcome);
+        EXPECT_EQ(progress.connectedCalls, 1);
+    }
+    EXPECT_EQ(server.messages().size(), 2);
+}
+
+TEST(MailModule, MissingModuleFailsClearly)
+{
+    ModuleMailTransport transport({QStringLiteral("/nonexistent/") + MailModuleFileName()});
+    RecordingProgress progress;
+    const MailOutcome outcome =
+        transport.submit(Account(1), Submission(SuggestionMail(QString())), progress);
+    EXPECT_EQ(outcome.kind, Kind::Failed);
+    EXPECT_EQ(outcome.text, QStringLiteral("The mail component libmensor2-smtp.so is missing "
+                                           "from this installation, so no mail can be sent."));
+    EXPECT_TRUE(progress.statuses.isEmpty());
 }
