@@ -1,5 +1,6 @@
 #include "alpha_window.h"
 
+#include "accessible_names.h"
 #include "category_lists.h"
 #include "chrome/about_panel.h"
 #include "chrome/help_marquee.h"
@@ -61,6 +62,7 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     // The designed look stays until the settings restore a theme.
     applyBackgroundLook(DesignedLook());
     applyGlowLook(DesignedLook());
+    NameControlsForScreenReaders(this);
 
     // Creation, in the window's order: settings first, then the start state.
     LoadSettings();

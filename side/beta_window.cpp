@@ -1,5 +1,6 @@
 #include "beta_window.h"
 
+#include "accessible_names.h"
 #include "converter/installation.h"
 #include "converter/seams.h"
 #include "fill_colors.h"
@@ -24,6 +25,7 @@ TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* paren
 
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &QDialog::accept);
     (new WindowDragger(this))->addArea(m_ui->ImageSupport);
+    NameControlsForScreenReaders(this);
 }
 
 TBeta::~TBeta() = default;

@@ -1,5 +1,6 @@
 #include "delta_window.h"
 
+#include "accessible_names.h"
 #include "fill_colors.h"
 #include "ui_delta.h"
 #include "window_drag.h"
@@ -22,6 +23,7 @@ TDelta::TDelta(QWidget* parent)
     auto* dragger = new WindowDragger(this);
     dragger->addArea(m_ui->PanelNoteBlue);
     dragger->addArea(m_ui->LabelNote);
+    NameControlsForScreenReaders(this);
 }
 
 TDelta::~TDelta() = default;

@@ -1,5 +1,6 @@
 #include "epsilon_window.h"
 
+#include "accessible_names.h"
 #include "fill_colors.h"
 #include "mail_exchange.h"
 #include "mail_form.h"
@@ -74,6 +75,7 @@ TEpsilon::TEpsilon(const Installation& installation, const Environment& environm
     connect(&m_timerCheck, &QTimer::timeout, this, &TEpsilon::TimerCheckTimer);
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &TEpsilon::ButtonCloseClick);
     connect(m_ui->ButtonMail, &QAbstractButton::clicked, this, &TEpsilon::ButtonMailClick);
+    NameControlsForScreenReaders(this);
 }
 
 TEpsilon::~TEpsilon() = default;

@@ -1,7 +1,9 @@
 #include "alpha_fixture.h"
+#include "app/mensor_app.h"
 #include "converter/keyboard.h"
 #include "focus_ring.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QRadioButton>
@@ -60,6 +62,50 @@ TEST_F(KeyboardTest, TabRunsThroughTheGroupsInReadingOrderWithOneStopForTheCateg
                                       "ButtonViceVersoTo", "ScrollBarExactness", "ListBoxTo",
                                       "ButtonTop", "ButtonHelp", "ButtonAbout", "ButtonExit"}))
         << "Tab lands on the checked category";
+}
+
+// What a screen reader announces for a control.
+QString SpokenName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+TEST_F(KeyboardTest, EveryControlTabReachesHasAName)
+{
+    showActusInMeters();
+    fake.clipboard.content = QStringLiteral("7");
+    tick(); // the result and paste buttons become reachable too
+    QWidget* edit = find<QWidget>("EditFrom");
+    edit->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 30; ++i) {
+        QWidget* control = QApplication::focusWidget();
+        visited << control->objectName();
+        EXPECT_FALSE(SpokenName(control).isEmpty()) << control->objectName().toStdString();
+        QTest::keyClick(control, Qt::Key_Tab);
+        if (QApplication::focusWidget() == edit)
+            break;
+    }
+    EXPECT_GE(visited.size(), 15) << visited.join(u' ').toStdString();
+    EXPECT_EQ(SpokenName(edit), alpha->findChild<QWidget*>(QStringLiteral("EditFrom"))->toolTip());
+}
+
+TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAName)
+{
+    Mensor mensor(fake.environment(), SampleInstallation());
+    for (QWidget* window : std::initializer_list<QWidget*>{&mensor.alpha, &mensor.beta,
+                                                           &mensor.delta, &mensor.epsilon}) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const bool control =
+                (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(widget);
+            if (control && widget->isVisibleTo(window)) {
+                EXPECT_FALSE(SpokenName(widget).isEmpty())
+                    << window->objectName().toStdString() << " "
+                    << widget->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(KeyboardTest, ArrowKeysMoveWithinTheCategoryGroup)
