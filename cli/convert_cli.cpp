@@ -4,10 +4,9 @@
 #include "conversion/category.h"
 #include "name_match.h"
 
+#include <array>
 #include <charconv>
-#include <istream>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,10 @@ Converts VALUE from the measure FROM into the measure TO of CATEGORY and prints
 the result exactly as the Mensor 2.0 window shows it.
 
 CATEGORY is a category caption (Areas, Distances, Liquids, Financial, Weights,
-"Dry Measures", Temperatures), in any letter case. FROM and TO are measure
-names as --list CATEGORY prints them, for example "Rome: Actus".
+"Dry Measures", Temperatures) or its unique beginning, in any letter case. FROM
+and TO are measure names as --list CATEGORY prints them, for example
+"Rome: Actus"; letter case and accents do not matter, and the beginnings of
+consecutive words are enough when they fit one name only ("actus quad").
 
 Options:
   --decimals N            decimals of the result, 0 to 10 (default 2)
@@ -92,20 +93,51 @@ std::string VisibleCaptions()
     return captions;
 }
 
-std::optional<TMeasureCategory> ParseCategory(std::string_view text, std::string& error)
+// The names of `positions` in `names`, quoted and separated by commas.
+std::string QuotedList(std::span<const std::string_view> names,
+                       std::span<const std::size_t> positions)
 {
-    const auto category = CategoryFromCaption(text);
-    if (!category)
-        error = "unknown category " + Quoted(text) + " (categories: " + VisibleCaptions() + ")";
-    return category;
+    std::string list;
+    for (std::size_t position : positions) {
+        if (!list.empty())
+            list += ", ";
+        list += Quoted(names[position]);
+    }
+    return list;
 }
 
+std::optional<TMeasureCategory> ParseCategory(std::string_view text, std::string& error)
+{
+    // The full caption in any case also finds the hidden Time category.
+    if (const auto category = CategoryFromCaption(text))
+        return category;
+    std::array<std::string_view, kVisibleCategories.size()> captions{};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = CategoryCaption(kVisibleCategories[i]);
+    const NameMatch match = MatchName(text, captions);
+    if (match.index >= 0)
+        return kVisibleCategories[static_cast<std::size_t>(match.index)];
+    if (!match.ambiguous.empty())
+        error = "ambiguous category " + Quoted(text) + ": it could be " +
+                QuotedList(captions, match.ambiguous);
+    else
+        error = "unknown category " + Quoted(text) + " (categories: " + VisibleCaptions() + ")";
+    return std::nullopt;
+}
+
+// The list position of the measure `name` means, or -1 with the reason in `error`.
 int ResolveMeasure(TMeasureCategory category, std::string_view name, std::string& error)
 {
-    const int position = MeasurePosition(category, name);
-    if (position >= 0)
-        return position;
+    const auto list = MeasureList(category);
+    const NameMatch match = MatchName(name, list);
+    if (match.index >= 0)
+        return match.index;
     const std::string_view caption = CategoryCaption(category);
+    if (!match.ambiguous.empty()) {
+        error = Quoted(name) + " is ambiguous in " + std::string(caption) + ": it could be " +
+                QuotedList(list, match.ambiguous);
+        return -1;
+    }
     error = Quoted(name) + " is not a measure of " + std::string(caption);
     const std::string_view closest = ClosestName(name, MeasureList(category));
     if (!closest.empty())
@@ -157,9 +189,11 @@ Outcome Convert(TMeasureCategory category, std::string_view from, std::string_vi
     const int toPos = ResolveMeasure(category, to, error);
     if (toPos < 0)
         return UsageFailure(error);
+    // The factor tables know the names only as the lists spell them.
+    const auto list = MeasureList(category);
     CalcResult result = Calculate({.category = category,
-                                   .source = from,
-                                   .target = to,
+                                   .source = list[static_cast<std::size_t>(fromPos)],
+                                   .target = list[static_cast<std::size_t>(toPos)],
                                    .sourcePos = fromPos,
                                    .targetPos = toPos,
                                    .input = value,
@@ -202,37 +236,42 @@ Outcome ConvertBatchLine(std::string_view line, std::string_view separator)
     return Convert(*category, fields[1], fields[2], fields[3], *decimals, separator);
 }
 
-int RunBatch(std::istream& in, std::ostream& out, std::string_view separator)
+int RunBatch(CliStreams& streams, std::string_view separator)
 {
     int status = ExitOk;
     std::string line;
-    while (std::getline(in, line)) {
+    std::string answer;
+    while (streams.ReadLine(line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const Outcome outcome = ConvertBatchLine(line, separator);
-        if (outcome.ok) {
-            out << outcome.text << '\n';
-        } else {
-            out << "error: " << outcome.text << '\n';
+        answer.assign(outcome.ok ? "" : "error: ").append(outcome.text).append(1, '\n');
+        streams.Out(answer);
+        if (!outcome.ok)
             status = ExitConversionFailed;
-        }
     }
-    out.flush();
     return status;
 }
 
 int RunTable(TMeasureCategory category, std::string_view from, std::string_view value, int decimals,
-             std::string_view separator, std::ostream& out, std::ostream& err)
+             std::string_view separator, CliStreams& streams)
 {
     std::string error;
-    if (ResolveMeasure(category, from, error) < 0) {
-        err << kProgram << ": " << error << '\n';
+    const int fromPos = ResolveMeasure(category, from, error);
+    if (fromPos < 0) {
+        streams.Err(std::string(kProgram).append(": ").append(error).append(1, '\n'));
         return ExitUsage;
     }
+    const auto list = MeasureList(category);
     int status = ExitOk;
-    for (std::string_view to : MeasureList(category)) {
-        const Outcome outcome = Convert(category, from, to, value, decimals, separator);
-        out << to << '\t' << (outcome.ok ? "" : "error: ") << outcome.text << '\n';
+    for (std::string_view to : list) {
+        const Outcome outcome = Convert(category, list[static_cast<std::size_t>(fromPos)], to,
+                                        value, decimals, separator);
+        streams.Out(std::string(to)
+                        .append(1, '\t')
+                        .append(outcome.ok ? "" : "error: ")
+                        .append(outcome.text)
+                        .append(1, '\n'));
         if (!outcome.ok)
             status = ExitConversionFailed;
     }
@@ -352,52 +391,55 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     return options;
 }
 
-int UsageError(std::ostream& err, std::string_view message)
+int UsageError(CliStreams& streams, std::string_view message)
 {
-    err << kProgram << ": " << message << '\n'
-        << "Try '" << kProgram << " --help' for more information.\n";
+    streams.Err(std::string(kProgram)
+                    .append(": ")
+                    .append(message)
+                    .append("\nTry '")
+                    .append(kProgram)
+                    .append(" --help' for more information.\n"));
     return ExitUsage;
 }
 
 } // namespace
 
-int RunConvertCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                  std::ostream& err)
+int RunConvertCli(std::span<const std::string_view> args, CliStreams& streams)
 {
     std::string error;
     const std::optional<Options> options = ParseArguments(args, error);
     if (!options)
-        return UsageError(err, error);
+        return UsageError(streams, error);
     const auto& positional = options->positional;
 
     switch (options->mode) {
     case Mode::Help:
-        out << kHelp;
+        streams.Out(kHelp);
         return ExitOk;
     case Mode::Version:
-        out << kProgram << " 2.0\n";
+        streams.Out(std::string(kProgram).append(" 2.0\n"));
         return ExitOk;
     case Mode::Batch:
-        return RunBatch(in, out, options->separator);
+        return RunBatch(streams, options->separator);
     case Mode::List: {
         if (positional.empty()) {
             for (TMeasureCategory category : kVisibleCategories)
-                out << CategoryCaption(category) << '\n';
+                streams.Out(std::string(CategoryCaption(category)).append(1, '\n'));
             return ExitOk;
         }
         const auto category = ParseCategory(positional[0], error);
         if (!category)
-            return UsageError(err, error);
+            return UsageError(streams, error);
         for (std::string_view name : MeasureList(*category))
-            out << name << '\n';
+            streams.Out(std::string(name).append(1, '\n'));
         return ExitOk;
     }
     case Mode::Table: {
         const auto category = ParseCategory(positional[0], error);
         if (!category)
-            return UsageError(err, error);
+            return UsageError(streams, error);
         return RunTable(*category, positional[1], positional[2], options->decimals,
-                        options->separator, out, err);
+                        options->separator, streams);
     }
     case Mode::Convert:
         break;
@@ -405,16 +447,16 @@ int RunConvertCli(std::span<const std::string_view> args, std::istream& in, std:
 
     const auto category = ParseCategory(positional[0], error);
     if (!category)
-        return UsageError(err, error);
+        return UsageError(streams, error);
     const Outcome outcome = Convert(*category, positional[1], positional[2], positional[3],
                                     options->decimals, options->separator);
     if (outcome.ok) {
-        out << outcome.text << '\n';
+        streams.Out(outcome.text + '\n');
         return ExitOk;
     }
     if (outcome.usage)
-        return UsageError(err, outcome.text);
-    err << kProgram << ": " << outcome.text << '\n';
+        return UsageError(streams, outcome.text);
+    streams.Err(std::string(kProgram).append(": ").append(outcome.text).append(1, '\n'));
     return ExitConversionFailed;
 }
 

@@ -8,14 +8,33 @@ namespace mensor::cli {
 
 namespace {
 
-std::string Lower(std::string_view text)
+// Base letters of U+00C0 to U+017F, the Latin-1 and Latin Extended-A letters:
+// '*' marks a letter written with two ('ae', 'ss', ...), '.' a sign to keep.
+constexpr std::string_view kLatinBase =
+    "aaaaaa*ceeeeiiiidnooooo.ouuuuy**"
+    "aaaaaa*ceeeeiiiidnooooo.ouuuuy*y"
+    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii**jjkkk"
+    "llllllllllnnnnnnnnnoooooo**rrrrrrssssssssttttttuuuuuuuuuuuu"
+    "wwyyyzzzzzzs";
+static_assert(kLatinBase.size() == 0x180 - 0xC0);
+
+std::string_view TwoLetterBase(unsigned codePoint)
 {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    switch (codePoint) {
+    case 0xC6:
+    case 0xE6:
+        return "ae";
+    case 0xDE:
+    case 0xFE:
+        return "th";
+    case 0xDF:
+        return "ss";
+    case 0x132:
+    case 0x133:
+        return "ij";
+    default:
+        return "oe"; // U+0152, U+0153
     }
-    return result;
 }
 
 bool IsLetter(char c)
@@ -52,7 +71,110 @@ std::size_t EditDistance(std::string_view a, std::string_view b)
     return row[b.size()];
 }
 
+std::vector<std::string_view> SplitWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t at = text.find_first_not_of(' '); at != text.npos;
+         at = text.find_first_not_of(' ', at)) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// How well typed words fit a name's words; the higher, the better.
+enum class Fit
+{
+    None,
+    WordBeginnings,
+    WholeWords,
+    WholeName,
+};
+
+Fit FitOf(std::span<const std::string_view> typed, std::span<const std::string_view> name)
+{
+    if (std::ranges::equal(typed, name))
+        return Fit::WholeName;
+    Fit best = Fit::None;
+    for (std::size_t start = 0; start + typed.size() <= name.size(); ++start) {
+        bool whole = true;
+        bool begins = true;
+        for (std::size_t i = 0; i < typed.size() && begins; ++i) {
+            begins = name[start + i].starts_with(typed[i]);
+            whole = whole && name[start + i].size() == typed[i].size();
+        }
+        if (begins)
+            best = std::max(best, whole ? Fit::WholeWords : Fit::WordBeginnings);
+    }
+    return best;
+}
+
 } // namespace
+
+std::string FoldName(std::string_view text)
+{
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            folded += (lead >= 'A' && lead <= 'Z') ? static_cast<char>(lead - 'A' + 'a') : text[i];
+            continue;
+        }
+        // Everything folded lies below U+0800: two bytes, 110xxxxx 10xxxxxx.
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (lead < 0xC2 || lead > 0xDF || (next & 0xC0) != 0x80) {
+            folded += text[i];
+            continue;
+        }
+        const unsigned codePoint = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+        ++i;
+        if (codePoint >= 0x300 && codePoint <= 0x36F)
+            continue; // a combining accent
+        if (codePoint >= 0xC0 && codePoint < 0x180 && kLatinBase[codePoint - 0xC0] != '.') {
+            const char base = kLatinBase[codePoint - 0xC0];
+            if (base == '*')
+                folded += TwoLetterBase(codePoint);
+            else
+                folded += base;
+            continue;
+        }
+        if (codePoint == 0x21C) { // capital yogh, as in "Egypt: Shȝts"
+            folded += "\xC8\x9D";
+            continue;
+        }
+        folded += text.substr(i - 1, 2);
+    }
+    return folded;
+}
+
+NameMatch MatchName(std::string_view typed, std::span<const std::string_view> names)
+{
+    const auto exact = std::ranges::find(names, typed);
+    if (exact != names.end())
+        return {static_cast<int>(exact - names.begin()), {}};
+
+    const std::string typedFolded = FoldName(typed);
+    const std::vector<std::string_view> typedWords = SplitWords(typedFolded);
+    if (typedWords.empty())
+        return {};
+    Fit bestFit = Fit::None;
+    std::vector<std::size_t> best;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string folded = FoldName(names[i]);
+        const Fit fit = FitOf(typedWords, SplitWords(folded));
+        if (fit == Fit::None || fit < bestFit)
+            continue;
+        if (fit > bestFit)
+            best.clear();
+        bestFit = fit;
+        best.push_back(i);
+    }
+    if (best.size() == 1)
+        return {static_cast<int>(best.front()), {}};
+    return {-1, best};
+}
 
 std::string_view ClosestName(std::string_view typed, std::span<const std::string_view> candidates)
 {
@@ -64,11 +186,11 @@ std::string_view ClosestName(std::string_view typed, std::span<const std::string
 
     // Lower rank wins: whole words, then any containment, then a small edit
     // distance (within a third of the candidate's length).
-    const std::string needle = Lower(typed);
+    const std::string needle = FoldName(typed);
     std::string_view best;
     std::size_t bestRank = static_cast<std::size_t>(-1);
     for (std::string_view candidate : candidates) {
-        const std::string lowered = Lower(candidate);
+        const std::string lowered = FoldName(candidate);
         std::size_t rank = 0;
         if (ContainsWords(lowered, needle)) {
             rank = 0;
