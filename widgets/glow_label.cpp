@@ -95,10 +95,14 @@ QRect GlowLabel::textArea() const
 void GlowLabel::paintEvent(QPaintEvent*)
 {
     const int flags = Qt::AlignLeft | Qt::AlignTop;
-    if (m_glow.isNull() && !size().isEmpty()) {
+    // Built in device pixels, so a high-density screen gets a fine halo.
+    const qreal ratio = devicePixelRatio();
+    if ((m_glow.isNull() || m_glow.devicePixelRatio() != ratio) && !size().isEmpty()) {
         // The halo is the text's own shape, spread out and tinted; it only
-        // changes with the text, font, size or glow colour.
-        QImage mask(size(), QImage::Format_Alpha8);
+        // changes with the text, font, size, glow colour or pixel density.
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        QImage mask(pixels, QImage::Format_Alpha8);
+        mask.setDevicePixelRatio(ratio);
         mask.fill(0);
         {
             QPainter maskPainter(&mask);
@@ -109,13 +113,14 @@ void GlowLabel::paintEvent(QPaintEvent*)
                     maskPainter.drawText(textArea().translated(dx, dy), flags, m_text);
             }
         }
-        BlurAlpha(mask, kGlowRadius - 1);
-        m_glow = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        BlurAlpha(mask, qRound((kGlowRadius - 1) * ratio));
+        m_glow = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_glow.setDevicePixelRatio(ratio);
         m_glow.fill(Qt::transparent);
         QPainter glowPainter(&m_glow);
         glowPainter.drawImage(0, 0, mask);
         glowPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        glowPainter.fillRect(m_glow.rect(), m_glowColor);
+        glowPainter.fillRect(QRect(QPoint(), size()), m_glowColor);
     }
 
     QPainter painter(this);

@@ -62,9 +62,10 @@ convert -size 409x580 gradient:"$navy_top-$navy_bottom" \
     -fill '#00000055' -draw 'rectangle 0,546 409,580' \
     -depth 8 -strip -define png:compression-level=9 about.png
 
-# --- The envelope icons of the mail buttons, 23 x 15 and 46 x 30, drawn large
-# and reduced.
-for size in 23x15:envelope.png 46x30:envelope_large.png; do
+# --- The envelope icons of the mail buttons, 23 x 15 and 46 x 30, each also
+# at twice the size for high-density screens, drawn large and reduced.
+for size in 23x15:envelope.png 46x30:envelope@2x.png 46x30:envelope_large.png \
+    92x60:envelope_large@2x.png; do
     convert -size 92x60 xc:none \
         -fill '#fffaf0' -stroke '#5a2a12' -strokewidth 5 -draw 'roundrectangle 3,3 88,56 6,6' \
         -fill none -draw 'polyline 5,6 46,36 86,6' -draw 'line 5,54 34,28 line 86,54 58,28' \

@@ -1,0 +1,77 @@
+#include "app/mensor_app.h"
+#include "fakes.h"
+#include "glow_label.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace mensor;
+using namespace mensor::testing_support;
+
+namespace {
+
+// Runs this test again in a process of its own at twice the pixel density;
+// true when the checks held there.
+bool PassesAtTwiceTheDensity(QString* output)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2")
+                     .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
+    const bool ended = child.waitForFinished(60000);
+    *output = QString::fromLocal8Bit(child.readAll());
+    return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+// The share of 2 x 2 pixel blocks in `area` that are not one flat colour: an
+// image drawn at one pixel per point and then doubled has none.
+double FineBlocks(const QImage& image, const QRect& area)
+{
+    int fine = 0;
+    int blocks = 0;
+    for (int y = area.top(); y + 1 <= area.bottom(); y += 2) {
+        for (int x = area.left(); x + 1 <= area.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            ++blocks;
+            if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
+                image.pixel(x + 1, y + 1) != c)
+                ++fine;
+        }
+    }
+    return blocks ? double(fine) / blocks : 0;
+}
+
+} // namespace
+
+TEST(HighDensity, WindowsAndGlowsDrawAtTheScreensDensity)
+{
+    if (qApp->devicePixelRatio() != 2) {
+        QString output;
+        EXPECT_TRUE(PassesAtTwiceTheDensity(&output)) << output.toStdString();
+        return;
+    }
+    FakeEnvironment fake;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    mensor.alpha.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
+    const QPixmap window = mensor.alpha.grab();
+    EXPECT_EQ(window.size(), mensor.alpha.size() * 2);
+
+    // The halo around the heading, below its letters: smooth at this density,
+    // not doubled pixels of a halo made for one pixel per point.
+    auto* heading = mensor.alpha.findChild<GlowLabel*>(QStringLiteral("GlowLabel2"));
+    ASSERT_NE(heading, nullptr);
+    const QImage glow = heading->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(glow.size(), heading->size() * 2);
+    const QRect belowLetters(0, glow.height() - 8, glow.width(), 8);
+    EXPECT_GT(FineBlocks(glow, belowLetters), 0.1);
+}
