@@ -70,3 +70,4 @@ format:
 
 clean:
 	@rm -rf $(BUILD_DIR)
+	@bench/cli_startup.sh $(BUILD_DIR)/bin
