@@ -125,11 +125,28 @@ std::optional<TMeasureCategory> ParseCategory(std::string_view text, std::string
     return std::nullopt;
 }
 
+// The measure lists prepared for loose names, on the first name that needs them.
+const NameIndex& MeasureIndex(TMeasureCategory category)
+{
+    static const auto indexes = [] {
+        std::vector<NameIndex> built;
+        built.reserve(kAllCategories.size());
+        for (TMeasureCategory each : kAllCategories)
+            built.emplace_back(MeasureList(each));
+        return built;
+    }();
+    return indexes[static_cast<std::size_t>(category - kFirstCategory)];
+}
+
 // The list position of the measure `name` means, or -1 with the reason in `error`.
 int ResolveMeasure(TMeasureCategory category, std::string_view name, std::string& error)
 {
     const auto list = MeasureList(category);
-    const NameMatch match = MatchName(name, list);
+    // Scripts mostly give names as listed: no need to fold anything for them.
+    const int position = MeasurePosition(category, name);
+    if (position >= 0)
+        return position;
+    const NameMatch match = MeasureIndex(category).Match(name);
     if (match.index >= 0)
         return match.index;
     const std::string_view caption = CategoryCaption(category);

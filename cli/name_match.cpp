@@ -149,11 +149,21 @@ std::string FoldName(std::string_view text)
     return folded;
 }
 
-NameMatch MatchName(std::string_view typed, std::span<const std::string_view> names)
+NameIndex::NameIndex(std::span<const std::string_view> names) : m_names(names)
 {
-    const auto exact = std::ranges::find(names, typed);
-    if (exact != names.end())
-        return {static_cast<int>(exact - names.begin()), {}};
+    m_folded.reserve(names.size());
+    for (std::string_view name : names)
+        m_folded.push_back(FoldName(name));
+    m_words.reserve(names.size());
+    for (const std::string& folded : m_folded)
+        m_words.push_back(SplitWords(folded));
+}
+
+NameMatch NameIndex::Match(std::string_view typed) const
+{
+    const auto exact = std::ranges::find(m_names, typed);
+    if (exact != m_names.end())
+        return {static_cast<int>(exact - m_names.begin()), {}};
 
     const std::string typedFolded = FoldName(typed);
     const std::vector<std::string_view> typedWords = SplitWords(typedFolded);
@@ -161,9 +171,8 @@ NameMatch MatchName(std::string_view typed, std::span<const std::string_view> na
         return {};
     Fit bestFit = Fit::None;
     std::vector<std::size_t> best;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string folded = FoldName(names[i]);
-        const Fit fit = FitOf(typedWords, SplitWords(folded));
+    for (std::size_t i = 0; i < m_words.size(); ++i) {
+        const Fit fit = FitOf(typedWords, m_words[i]);
         if (fit == Fit::None || fit < bestFit)
             continue;
         if (fit > bestFit)
@@ -174,6 +183,11 @@ NameMatch MatchName(std::string_view typed, std::span<const std::string_view> na
     if (best.size() == 1)
         return {static_cast<int>(best.front()), {}};
     return {-1, best};
+}
+
+NameMatch MatchName(std::string_view typed, std::span<const std::string_view> names)
+{
+    return NameIndex(names).Match(typed);
 }
 
 std::string_view ClosestName(std::string_view typed, std::span<const std::string_view> candidates)

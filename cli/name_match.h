@@ -32,4 +32,21 @@ struct NameMatch
 };
 NameMatch MatchName(std::string_view typed, std::span<const std::string_view> names);
 
+// The same with the names folded once, for matching many typed names. The
+// names must outlive the index.
+class NameIndex
+{
+public:
+    explicit NameIndex(std::span<const std::string_view> names);
+    NameIndex(NameIndex&&) = default; // keeps the folded texts where they are
+    NameIndex(const NameIndex&) = delete;
+    NameIndex& operator=(const NameIndex&) = delete;
+    NameMatch Match(std::string_view typed) const;
+
+private:
+    std::span<const std::string_view> m_names;
+    std::vector<std::string> m_folded;
+    std::vector<std::vector<std::string_view>> m_words; // views into m_folded
+};
+
 } // namespace mensor::cli

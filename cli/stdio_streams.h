@@ -2,26 +2,27 @@
 
 #include "convert_cli.h"
 
-#include <cstdio>
+#include <memory>
 
 namespace mensor::cli {
 
-// The converter's streams on C stdio's stdin, stdout and stderr.
+// The converter's streams on the process's standard input, output and error.
+// Output waits in stdio's buffer until input would block, so a batch pays one
+// write per buffer, while a program feeding lines one by one still gets each
+// answer before it sends the next line.
 class StdioStreams final : public CliStreams
 {
 public:
-    StdioStreams() = default;
-    StdioStreams(const StdioStreams&) = delete;
-    StdioStreams& operator=(const StdioStreams&) = delete;
-    ~StdioStreams();
-
     bool ReadLine(std::string& line) override;
     void Out(std::string_view text) override;
     void Err(std::string_view text) override;
 
 private:
-    char* m_buffer = nullptr; // getline's, grown as lines need
-    std::size_t m_capacity = 0;
+    static constexpr std::size_t kInputSize = 1 << 16;
+    std::unique_ptr<char[]> m_input; // allocated on the first line read
+    std::size_t m_begin = 0;         // unread input is [m_begin, m_end)
+    std::size_t m_end = 0;
+    bool m_atEnd = false;
 };
 
 } // namespace mensor::cli

@@ -2,10 +2,12 @@
 #include "cli/name_match.h"
 #include "conversion/category.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -436,6 +438,63 @@ TEST(ConvertCliProgram, RunsEndToEnd)
     const RunResult failed = Spawned({"Areas", "Rome: Iugerum", "Rome: Iugerum", "1e999"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.err, "mensor2-convert: Floating point overflow\n");
+}
+
+TEST(ConvertCliProgram, BatchReadsLastLineWithoutBreak)
+{
+    const RunResult run = Spawned({"--batch"}, "Areas\tRome: Iugerum\tRome: Heredium\t2\t2\r\n"
+                                               "dist\tactus\tmeter\t1\t2");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1.00\n35.52\n");
+}
+
+// A program feeding lines one at a time waits for each answer before it sends
+// the next line; the answer must not sit in an output buffer meanwhile.
+TEST(ConvertCliProgram, BatchAnswersBeforeTheNextLineArrives)
+{
+    int toChild[2] = {-1, -1};
+    int fromChild[2] = {-1, -1};
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(fromChild), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    posix_spawn_file_actions_addclose(&actions, toChild[1]);
+    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+    std::string program = MENSOR_CONVERT_BIN, batch = "--batch";
+    char* argv[] = {program.data(), batch.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    ASSERT_EQ(spawned, 0);
+
+    std::string answers;
+    for (const std::string_view line :
+         {"dist\tactus\tmeter\t1\t2\n", "Areas\tRome: Iugerum\tRome: Heredium\t2\t12\n"}) {
+        ASSERT_EQ(write(toChild[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        const std::size_t before = answers.size();
+        while (answers.find('\n', before) == std::string::npos) {
+            pollfd ready{fromChild[0], POLLIN, 0};
+            if (poll(&ready, 1, 10000) != 1)
+                break; // no answer within ten seconds
+            char buffer[256];
+            const ssize_t count = read(fromChild[0], buffer, sizeof buffer);
+            if (count <= 0)
+                break;
+            answers.append(buffer, static_cast<std::size_t>(count));
+        }
+        if (answers.find('\n', before) == std::string::npos)
+            break;
+    }
+    close(toChild[1]);
+    close(fromChild[0]);
+    kill(pid, SIGKILL); // harmless once it has ended; ends it if it hangs
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(answers, "35.52\nerror: decimals must be a whole number from 0 to 10, not '12'\n");
 }
 
 TEST(ConvertCliProgram, BatchSurvivesHostileInput)
