@@ -1,0 +1,223 @@
+// The suggestion mail from typed fields: the composed HTML body and the
+// message as it goes over the wire.
+//
+// Input: fields separated by 0x1F: address, era, old measure, amount, modern
+// measure, note, subject, first recipient, second recipient, Message-ID.
+#include "side/mail_composer.h"
+#include "side/mail_message.h"
+
+#include <QByteArrayList>
+#include <QTimeZone>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+
+void Check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "property broken: %s\n", what);
+        std::abort();
+    }
+}
+
+// The addresses the transport is given: at most 254 bytes, the longest path
+// SMTP carries, so a header holding two of them fits its line.
+QString Address(const QByteArray& bytes)
+{
+    QString address = QString::fromUtf8(bytes);
+    // Whole characters only: typed text holds no lone surrogates.
+    while (address.toUtf8().size() > 254)
+        address.chop(address.back().isLowSurrogate() ? 2 : 1);
+    return address;
+}
+
+bool IsLineBreaker(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph;
+}
+
+// What the subject reads as: each run of line breakers one space.
+QString OneLine(const QString& text)
+{
+    QString line;
+    bool inBreak = false;
+    for (const QChar c : text) {
+        if (IsLineBreaker(c)) {
+            if (!inBreak)
+                line += u' ';
+            inBreak = true;
+        } else {
+            line += c;
+            inBreak = false;
+        }
+    }
+    return line;
+}
+
+// The refusal the composer promises, written out character by character:
+// C0 and C1 controls, Unicode spaces, "<", ">", ",", ";", a second "@".
+bool Refusable(const QString& address)
+{
+    static const char16_t kSpaces[] = {0x0085, 0x00A0, 0x1680, 0x2028,
+                                       0x2029, 0x202F, 0x205F, 0x3000};
+    for (const QChar c : address) {
+        const char16_t u = c.unicode();
+        if (u < 0x21 || (u >= 0x7F && u <= 0x9F) || (u >= 0x2000 && u <= 0x200A) ||
+            std::find(std::begin(kSpaces), std::end(kSpaces), u) != std::end(kSpaces) ||
+            u == u'<' || u == u'>' || u == u',' || u == u';')
+            return true;
+    }
+    return address.count(u'@') > 1;
+}
+
+// The markup of a body: every "<...>" in order.
+QStringList Tags(const QString& body)
+{
+    QStringList tags;
+    for (qsizetype at = body.indexOf(u'<'); at >= 0; at = body.indexOf(u'<', at + 1)) {
+        const qsizetype end = body.indexOf(u'>', at);
+        tags.append(end < 0 ? body.mid(at) : body.mid(at, end - at + 1));
+    }
+    return tags;
+}
+
+void CheckBody(const mensor::MailFields& fields, const QStringList& lines)
+{
+    for (const QString& line : lines)
+        Check(!line.contains(u'\r') && !line.contains(u'\n'), "a body line holds a line break");
+    // Typed text is escaped, so the markup is the template's alone: the same
+    // as with harmless text in the fields that are filled in.
+    const auto placeholder = [](const QString& field) {
+        return field.isEmpty() ? QString() : QStringLiteral("x");
+    };
+    const mensor::MailFields plain{placeholder(fields.address),       placeholder(fields.era),
+                                   placeholder(fields.oldMeasure),    placeholder(fields.amount),
+                                   placeholder(fields.modernMeasure), placeholder(fields.note)};
+    const QString body = lines.join(QString());
+    const QString reference = mensor::ComposeMailBody(plain).join(QString());
+    Check(Tags(body) == Tags(reference), "typed text added markup");
+    Check(body.count(u'>') == reference.count(u'>'), "typed text added a \">\"");
+    Check(body.count(u'"') == reference.count(u'"'), "typed text added a quote");
+    // A typed text without line breaks stands escaped in the body.
+    const QString joined = lines.join(QStringLiteral("\r\n"));
+    for (const QString* field : {&fields.address, &fields.note}) {
+        if (!field->contains(u'\r') && !field->contains(u'\n'))
+            Check(joined.contains(mensor::HtmlEscaped(*field)), "a typed text is missing");
+    }
+}
+
+// The subject's value, folded lines joined, decoded from its encoded words.
+QByteArray DecodedSubject(const QByteArray& value)
+{
+    if (!value.startsWith("=?UTF-8?B?"))
+        return value;
+    QByteArray decoded;
+    for (const QByteArray& word : value.split('\n')) {
+        QByteArray w = word.trimmed();
+        Check(w.size() <= 75, "an encoded word longer than 75 characters");
+        Check(w.startsWith("=?UTF-8?B?") && w.endsWith("?="), "a malformed encoded word");
+        const auto result = QByteArray::fromBase64Encoding(w.mid(10, w.size() - 12),
+                                                           QByteArray::AbortOnBase64DecodingErrors);
+        Check(static_cast<bool>(result), "an encoded word is not Base64");
+        decoded += *result;
+    }
+    return decoded;
+}
+
+void CheckMessage(const mensor::MailMessageParts& parts, const QByteArray& message,
+                  bool recipientsClean)
+{
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        if (message[i] == '\r')
+            Check(i + 1 < message.size() && message[i + 1] == '\n', "a bare CR");
+        if (message[i] == '\n')
+            Check(i > 0 && message[i - 1] == '\r', "a bare LF");
+    }
+    const qsizetype blank = message.indexOf("\r\n\r\n");
+    Check(blank > 0, "no blank line after the headers");
+    const QByteArrayList lines = message.left(blank).split('\n');
+
+    static const QByteArrayList kNames = {
+        "Date",         "Message-ID",   "From",
+        "Reply-To",     "To",           "Subject",
+        "MIME-Version", "Content-Type", "Content-Transfer-Encoding"};
+    QByteArrayList names;
+    QList<QByteArray> values;
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        Check(line.size() <= 998, "a header line longer than 998 bytes");
+        if (line.startsWith(' ') || line.startsWith('\t')) {
+            Check(!values.isEmpty() && names.back() == "Subject",
+                  "a folded line outside the subject");
+            values.back() += '\n' + line;
+            continue;
+        }
+        const qsizetype colon = line.indexOf(": ");
+        Check(colon > 0, "a header line without a name");
+        names.append(line.left(colon));
+        values.append(line.mid(colon + 2));
+    }
+    Check(names == kNames, "the headers are not the expected ones, once each");
+
+    if (recipientsClean)
+        Check(values[4].split(',').size() == parts.to.size(), "the recipients changed in number");
+    Check(values[2] == values[3], "From and Reply-To differ");
+    Check(DecodedSubject(values[5]) == OneLine(parts.subject).toUtf8(),
+          "the subject reads otherwise");
+
+    QByteArray base64;
+    for (const QByteArray& line : message.mid(blank + 4).split('\n')) {
+        const QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
+        Check(content.size() <= 76, "a body line longer than 76 characters");
+        base64 += content;
+    }
+    const auto body =
+        QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    Check(static_cast<bool>(body), "the body is not Base64");
+    Check(*body == parts.bodyLines.join(QStringLiteral("\r\n")).toUtf8(),
+          "the body decodes to other lines");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayList raw =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
+            .split('\x1f');
+    const auto field = [&raw](qsizetype i) {
+        return i < raw.size() ? raw[i] : QByteArray();
+    };
+
+    mensor::MailFields fields{Address(field(0)),           QString::fromUtf8(field(1)),
+                              QString::fromUtf8(field(2)), QString::fromUtf8(field(3)),
+                              QString::fromUtf8(field(4)), QString::fromUtf8(field(5))};
+
+    const std::optional<QString> problem = mensor::AddressProblem(fields.address);
+    Check(problem.has_value() == Refusable(fields.address), "the address check misjudges");
+
+    const QStringList lines = mensor::ComposeMailBody(fields);
+    CheckBody(fields, lines);
+
+    mensor::MailMessageParts parts;
+    parts.from = fields.address;
+    parts.to = {Address(field(7)), Address(field(8))};
+    parts.subject = QString::fromUtf8(field(6));
+    parts.bodyLines = lines;
+    // A fixed moment with an offset the input picks, so runs repeat.
+    parts.date =
+        QDateTime::fromSecsSinceEpoch(1'700'000'000 + static_cast<qint64>(size) * 86'413,
+                                      QTimeZone(static_cast<int>(size % 57) * 1800 - 14 * 3600));
+    parts.messageId = QString::fromUtf8(field(9));
+    const bool recipientsClean = std::none_of(parts.to.begin(), parts.to.end(),
+                                              [](const QString& a) { return a.contains(u','); });
+    CheckMessage(parts, mensor::BuildMailMessage(parts), recipientsClean);
+    return 0;
+}
