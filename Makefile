@@ -13,7 +13,7 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test sanitize bench run format clean
+.PHONY: all deps configure build test sanitize bench fuzz run format clean
 
 all: build
 
@@ -50,6 +50,48 @@ sanitize: deps
 	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target (tests/fuzz) for FUZZ_SECONDS each, built with clang,
+# libFuzzer and the address, leak and undefined-behaviour sanitizers in a build
+# folder of its own. Each runs on a copy of its seeds; any crash, finding, leak
+# or input slower than 10 s fails, leaving the input in FUZZ_DIR/artifacts.
+# clang is needed for this alone, so `make deps` leaves it out.
+FUZZ_DEPS := clang libclang-rt-14-dev
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := fuzz_number_text fuzz_format_result fuzz_settings_file fuzz_color_text \
+                fuzz_clipboard_offer fuzz_mail fuzz_cli_batch
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined \
+              -fno-omit-frame-pointer -g -O1
+
+fuzz:
+	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(FUZZ_DEPS)"
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DMENSOR_BUILD_FUZZ=ON -DMENSOR_BUILD_TESTS=OFF \
+	  -DMENSOR_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	@failed=""; \
+	for t in $(FUZZ_TARGETS); do \
+	  corpus=$(FUZZ_DIR)/corpus/$$t; log=$(FUZZ_DIR)/logs/$$t.log; \
+	  rm -rf $$corpus; mkdir -p $$corpus $(FUZZ_DIR)/logs $(FUZZ_DIR)/artifacts; \
+	  cp tests/fuzz/seeds/$$t/* $$corpus/; \
+	  dict=""; [ -f tests/fuzz/$$t.dict ] && dict="-dict=tests/fuzz/$$t.dict"; \
+	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	    $(FUZZ_DIR)/bin/$$t $$corpus $$dict -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    -detect_leaks=1 -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- \
+	    >$$log 2>&1; \
+	  rc=$$?; \
+	  runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $$log); \
+	  speed=$$(sed -n 's/^stat::average_exec_per_sec: *//p' $$log); \
+	  if [ $$rc -eq 0 ]; then \
+	    echo "$$t: $${runs:-?} executions, $${speed:-?}/s"; \
+	  else \
+	    echo "$$t: FAILED (exit $$rc) after $${runs:-?} executions; see $$log"; \
+	    grep -E -m 5 'property broken|ERROR|SUMMARY' $$log; \
+	    failed="$$failed $$t"; \
+	  fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz: failed:$$failed"; exit 1; fi
 
 bench: build
 	@$(BUILD_DIR)/bin/calculate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
