@@ -99,6 +99,7 @@ bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/paint_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@bench/startup.sh $(BUILD_DIR)/bin
 	@bench/idle.sh $(BUILD_DIR)/bin
+	@bench/cli_startup.sh $(BUILD_DIR)/bin
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -112,4 +113,3 @@ format:
 
 clean:
 	@rm -rf $(BUILD_DIR)
-	@bench/cli_startup.sh $(BUILD_DIR)/bin
