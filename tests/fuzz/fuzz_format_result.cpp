@@ -170,7 +170,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = mensor::FormatResult(value, decimals);
 
     if (!std::isfinite(value)) {
+        // The calculation never passes them on; whatever they give must not
+        // pass for a number.
         Check(!text.empty(), "a non-finite value gives no text", value, decimals, text);
+        Check(!mensor::TextToExtended(text, ".").has_value(), "a non-finite value reads back",
+              value, decimals, text);
         return 0;
     }
     // Decimals outside 0 to 10 are clamped.
