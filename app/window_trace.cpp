@@ -19,7 +19,11 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow()) {
-            std::printf("shown %s\n", qPrintable(watched->objectName()));
+            // Message boxes and other unnamed windows go by their class.
+            const QString name = watched->objectName().isEmpty()
+                                     ? QString::fromLatin1(watched->metaObject()->className())
+                                     : watched->objectName();
+            std::printf("shown %s\n", qPrintable(name));
             std::fflush(stdout);
         }
         return false;

@@ -1,6 +1,7 @@
 #include "epsilon_window.h"
 
 #include "accessible_names.h"
+#include "converter/settings_file.h"
 #include "fill_colors.h"
 #include "mail_exchange.h"
 #include "mail_form.h"
@@ -76,6 +77,7 @@ TEpsilon::TEpsilon(const Installation& installation, const Environment& environm
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &TEpsilon::ButtonCloseClick);
     connect(m_ui->ButtonMail, &QAbstractButton::clicked, this, &TEpsilon::ButtonMailClick);
     NameControlsForScreenReaders(this);
+    m_ui->EditEMail->installEventFilter(this);
 }
 
 TEpsilon::~TEpsilon() = default;
@@ -206,6 +208,12 @@ void TEpsilon::hideEvent(QHideEvent* event)
 
 bool TEpsilon::eventFilter(QObject* watched, QEvent* event)
 {
+    // The default text only says what belongs here: selected on entering the
+    // field, it goes as soon as the user types. After the click that gave the
+    // focus, which would otherwise place the caret.
+    if (watched == m_ui->EditEMail && event->type() == QEvent::FocusIn &&
+        m_ui->EditEMail->text() == kDefaultAddress)
+        QTimer::singleShot(0, m_ui->EditEMail, &QLineEdit::selectAll);
     if (sending() && IsUserInput(event->type()) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this)
         return true;

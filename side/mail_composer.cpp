@@ -93,6 +93,11 @@ std::optional<QString> AddressProblem(const QString& address)
         return QStringLiteral("The e-mail address may not hold spaces, control characters, "
                               "\"<\", \">\", \",\", \";\" or more than one \"@\".");
     }
+    // The longest address mail servers take (RFC 5321); a longer one would only
+    // come back as a refusal and then be remembered.
+    if (address.toUtf8().size() > kLongestAddress)
+        return QStringLiteral("The e-mail address is too long: at most %1 characters.")
+            .arg(kLongestAddress);
     return std::nullopt;
 }
 

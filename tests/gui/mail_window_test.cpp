@@ -417,3 +417,21 @@ TEST_F(MailWindowTest, EndingTheProgramEndsARunningSend)
     EXPECT_TRUE(fake.modal.informations.isEmpty());
     EXPECT_EQ(mensor->alpha.rememberedAddress(), kDefaultAddress);
 }
+
+TEST_F(MailWindowTest, TypingIntoTheDefaultAddressReplacesIt)
+{
+    QLineEdit* address = edit("EditEMail");
+    ASSERT_EQ(address->text(), kDefaultAddress);
+    edit("EditMailEra")->setFocus();
+    QTest::mouseClick(address, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::qWait(20);
+    QTest::keyClicks(address, QStringLiteral("me@example.net"));
+    EXPECT_EQ(address->text(), "me@example.net");
+
+    // A typed address is the user's own: entering the field keeps it.
+    edit("EditMailEra")->setFocus();
+    QTest::mouseClick(address, Qt::LeftButton, {}, QPoint(200, 10));
+    QTest::qWait(20);
+    QTest::keyClicks(address, QStringLiteral("x"));
+    EXPECT_EQ(address->text(), "me@example.netx");
+}

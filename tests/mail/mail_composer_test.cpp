@@ -107,6 +107,10 @@ TEST(MailAddress, OnlyAPlainAddressPasses)
         {"comma", QStringLiteral("a@example.org,b@example.org"), false},
         {"semicolon", QStringLiteral("a@example.org;b@example.org"), false},
         {"two at signs", QStringLiteral("a@b@example.org"), false},
+        {"longest a server takes", QString(242, u'a') + QStringLiteral("@example.org"), true},
+        {"one byte longer", QString(243, u'a') + QStringLiteral("@example.org"), false},
+        {"longest counted in bytes", QString(122, QChar(0xFC)) + QStringLiteral("@example.org"),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
