@@ -1,6 +1,5 @@
 #include "mail_composer.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace mensor {
@@ -37,18 +36,24 @@ const QString kAfterSender = QStringLiteral("</font><br><br><br><em><b>User "
                                             "Notification</b></em><br><br>");
 
 // Appends a piece the way the body always grows: the text so far, each line
-// ending in CR LF, plus the piece, split again at any line break; a trailing
-// line break makes no empty line.
+// ending in CR LF, plus the piece, split again at any line break (CR LF, CR or
+// LF); a trailing line break makes no empty line. The lines so far hold no
+// break, so only the piece needs splitting. Split by hand: a pattern match
+// gives up on text with a lone surrogate, which a field may hold.
 void Append(QStringList& lines, const QString& piece)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QString text;
-    for (const QString& line : std::as_const(lines))
-        text += line + QStringLiteral("\r\n");
-    text += piece;
-    lines = text.split(lineBreak);
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(piece.mid(start, i - start));
+        if (c == u'\r' && i + 1 < piece.size() && piece.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < piece.size())
+        lines.append(piece.mid(start));
 }
 
 } // namespace

@@ -49,6 +49,9 @@ TEST(MailBody, LinesFollowTheFilledFields)
         {"a blank line inside the note stays",
          {QStringLiteral("a@b.c"), {}, {}, {}, {}, QStringLiteral("one\n\ntwo\r")},
          {QStringLiteral("<br><br>one"), QString(""), QStringLiteral("two")}},
+        {"a broken character does not stop the line breaks",
+         {QStringLiteral("a@b.c"), {}, {}, {}, {}, QStringLiteral("one\r\ntwo ") + QChar(0xD800)},
+         {QStringLiteral("<br><br>one"), QStringLiteral("two ") + QChar(0xD800)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
