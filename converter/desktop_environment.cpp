@@ -1,5 +1,6 @@
 #include "desktop_environment.h"
 
+#include "installation.h"
 #include "settings_file.h"
 
 #include <QApplication>
@@ -78,9 +79,14 @@ QString DesktopSettingsFile()
     const auto writable = [](const QString& folder) {
         return QFileInfo(folder).isWritable();
     };
-    return SettingsFileLocation(QCoreApplication::applicationFilePath(), QDir::currentPath(),
-                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                                writable);
+    SettingsPlaces places;
+    places.programFile = QCoreApplication::applicationFilePath();
+    places.workingFolder = QDir::currentPath();
+    places.userConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    places.installFolder = QStringLiteral(MENSOR_INSTALL_BINDIR);
+    places.installedLayout =
+        QFileInfo(InstalledInstallationFile(QCoreApplication::applicationDirPath())).isFile();
+    return SettingsFileLocation(places, writable);
 }
 
 struct DesktopEnvironment::Parts

@@ -14,13 +14,31 @@ QString Installation::verifiedAccountLine() const
            u')';
 }
 
-QString FindInstallationFile()
+QString InstalledInstallationFile(const QString& programFolder)
+{
+    return QDir::cleanPath(programFolder + QStringLiteral("/" MENSOR_INSTALLATION_FOLDER "/") +
+                           QLatin1String(kInstallationFileName));
+}
+
+QString FindInstallationFile(const QString& programFolder, const QStringList& configFolders)
 {
     const QString name = QString::fromLatin1(kInstallationFileName);
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    if (QFileInfo(beside).isFile())
-        return beside;
-    return QStandardPaths::locate(QStandardPaths::GenericConfigLocation, name);
+    QStringList candidates{QDir(programFolder).filePath(name)};
+    for (const QString& folder : configFolders)
+        candidates.append(QDir(folder).filePath(name));
+    candidates.append(InstalledInstallationFile(programFolder));
+    for (const QString& candidate : std::as_const(candidates)) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return {};
+}
+
+QString FindInstallationFile()
+{
+    return FindInstallationFile(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation));
 }
 
 Installation LoadInstallation(const QString& path)

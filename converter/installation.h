@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace mensor {
 
@@ -30,8 +31,17 @@ struct Installation
 
 inline constexpr auto kInstallationFileName = "Mensor2-installation.ini";
 
+// Where an installed program's file lies: in xdg/ of the configuration folder
+// of the prefix the program was installed to, found from the program's folder
+// so that a prefix chosen at install time (~/.local) works too.
+QString InstalledInstallationFile(const QString& programFolder);
+
 // The file beside the program, else the first one in the configuration
-// folders (the user's, then the system's); empty when there is none.
+// folders (the user's, then the system's), else the one under the program's
+// prefix; empty when there is none.
+QString FindInstallationFile(const QString& programFolder, const QStringList& configFolders);
+
+// The same for this program and the configuration folders of this session.
 QString FindInstallationFile();
 
 // Missing keys (or a missing file) keep their neutral defaults.

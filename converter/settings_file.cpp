@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace mensor {
 
@@ -167,6 +169,16 @@ void ForEachLine(Values& v, Number number, Text text)
     number(v.exactness);
 }
 
+// Folders of the system's programs, shared by every user of the machine.
+bool IsSystemProgramFolder(const QString& folder)
+{
+    static constexpr std::u16string_view kFolders[] = {
+        u"/bin",       u"/sbin",          u"/usr/bin",        u"/usr/sbin",
+        u"/usr/games", u"/usr/local/bin", u"/usr/local/sbin", u"/usr/local/games"};
+    return std::ranges::any_of(
+        kFolders, [&folder](std::u16string_view f) { return QStringView(f) == folder; });
+}
+
 } // namespace
 
 SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues& start)
@@ -223,8 +235,7 @@ PreferredCategory(const std::array<std::int32_t, kCategoryCount>& usage)
     return std::nullopt;
 }
 
-QString SettingsFileLocation(const QString& programFile, const QString& workingFolder,
-                             const QString& userConfigFolder,
+QString SettingsFileLocation(const SettingsPlaces& places,
                              const std::function<bool(const QString& folder)>& writable)
 {
 #ifdef Q_OS_WIN
@@ -232,10 +243,14 @@ QString SettingsFileLocation(const QString& programFile, const QString& workingF
 #else
     const QString programName = QStringLiteral("Mensor2");
 #endif
-    const QFileInfo program(programFile);
-    const QString folder =
-        program.fileName() == programName ? program.absolutePath() : workingFolder;
-    const QString chosen = writable(folder) ? folder : userConfigFolder;
+    const QFileInfo program(places.programFile);
+    const bool named = program.fileName() == programName;
+    const QString folder = QDir::cleanPath(named ? program.absolutePath() : places.workingFolder);
+    const bool installed =
+        IsSystemProgramFolder(folder) ||
+        (!places.installFolder.isEmpty() && folder == QDir::cleanPath(places.installFolder)) ||
+        (named && places.installedLayout);
+    const QString chosen = !installed && writable(folder) ? folder : places.userConfigFolder;
     return QDir(chosen).filePath(QStringLiteral("Mensor2.ini"));
 }
 

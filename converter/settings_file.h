@@ -62,11 +62,26 @@ QByteArray FormatSettings(const SettingsValues& values);
 std::optional<TMeasureCategory>
 PreferredCategory(const std::array<std::int32_t, kCategoryCount>& usage);
 
+// What the settings location rule looks at.
+struct SettingsPlaces
+{
+    QString programFile;
+    QString workingFolder;
+    QString userConfigFolder;
+    QString installFolder;        // the folder the build installs the program into
+    bool installedLayout = false; // the installation file lies under the program's prefix
+};
+
 // Where the settings live: beside the program when it is called Mensor2
-// (Mensor2.exe on Windows), otherwise in the working folder; and when that
-// folder cannot be written, in the user's configuration folder instead.
-QString SettingsFileLocation(const QString& programFile, const QString& workingFolder,
-                             const QString& userConfigFolder,
+// (Mensor2.exe on Windows), otherwise in the working folder, as long as that
+// folder can be written and holds no installed program; else in the user's
+// configuration folder. A folder holds an installed program when it is a
+// system program folder (/usr/bin and the like), the folder the build installs
+// into, or the program's own folder with the installation file under its
+// prefix. So an installed copy keeps each user's settings apart even when run
+// by root, who could write beside it, and only a portable copy keeps them
+// beside itself.
+QString SettingsFileLocation(const SettingsPlaces& places,
                              const std::function<bool(const QString& folder)>& writable);
 
 } // namespace mensor

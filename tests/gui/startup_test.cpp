@@ -1,6 +1,7 @@
 #include "app/mensor_app.h"
 #include "app/termination.h"
 #include "converter/desktop_environment.h"
+#include "converter/installation.h"
 #include "fakes.h"
 
 #include <QApplication>
@@ -367,4 +368,36 @@ TEST(Startup, NormalUserKeepsSettingsInANewConfigurationFolder)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "created with its folders, then saved";
     EXPECT_EQ(saved.readAll().count("\r\n"), 18);
     EXPECT_FALSE(QFile::exists(installed + QStringLiteral("/Mensor2.ini")));
+}
+
+// An installed program whose folder its user may write, as /usr/bin is for
+// root: it finds its installation file under its prefix, so it is no portable
+// copy and keeps its settings in the user's configuration folder.
+TEST(Startup, InstalledProgramKeepsNoSettingsBesideItself)
+{
+    QTemporaryDir root;
+    // Deep enough for the way up from the program folder to its prefix.
+    const QString bin = root.filePath(QStringLiteral("prefix/a/b/bin"));
+    const QString home = root.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QString installation = InstalledInstallationFile(bin);
+    ASSERT_TRUE(installation.startsWith(root.path()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(installation).absolutePath()));
+    QFile file(installation);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Maker]\nMakerName=Example Maker\n");
+    file.close();
+    const QString program = bin + QStringLiteral("/Mensor2");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MENSOR_PROGRAM), program));
+    ASSERT_TRUE(QFileInfo(bin).isWritable());
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("HOME"), home);
+    extra.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+
+    TracedProgram run(program, {}, extra);
+    EXPECT_TRUE(run.waitShown("TAlpha")) << run.output.constData();
+    EXPECT_TRUE(run.end(SIGTERM));
+    EXPECT_TRUE(QFile::exists(home + QStringLiteral("/config/Veltrana/Mensor2/Mensor2.ini")));
+    EXPECT_FALSE(QFile::exists(bin + QStringLiteral("/Mensor2.ini")));
 }
