@@ -13,7 +13,7 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test sanitize bench fuzz run format clean
+.PHONY: all deps configure build test sanitize bench fuzz package package-test run format clean
 
 all: build
 
@@ -92,6 +92,23 @@ fuzz:
 	  fi; \
 	done; \
 	if [ -n "$$failed" ]; then echo "fuzz: failed:$$failed"; exit 1; fi
+
+# A Debian package (CPack) of a Release build in a folder of its own: prefix
+# /usr, the installation file in /etc/xdg. `make package-test` builds it,
+# installs it, checks the installed program and purges it again; its tools
+# are needed for this alone, so `make deps` leaves them out.
+PACKAGE_DEPS := dpkg-dev file desktop-file-utils appstream
+PACKAGE_DIR ?= build-package
+
+package:
+	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(PACKAGE_DEPS)"
+	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_INSTALL_SYSCONFDIR=/etc -DMENSOR_BUILD_TESTS=OFF -DMENSOR_BUILD_BENCH=OFF \
+	  $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
+
+package-test:
+	@tests/package/install_test.sh $(PACKAGE_DIR)
 
 bench: build
 	@$(BUILD_DIR)/bin/calculate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

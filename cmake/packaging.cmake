@@ -1,0 +1,30 @@
+# `make package`: a Debian package of the installed tree. Configure with
+# CMAKE_INSTALL_PREFIX=/usr and CMAKE_INSTALL_SYSCONFDIR=/etc, so the
+# installation file lands in /etc/xdg where the desktop looks for it.
+set(MENSOR_PACKAGE_MAINTAINER "Veltrana <maker@example.org>"
+    CACHE STRING "Maintainer named in the Debian package")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mensor2)
+set(CPACK_PACKAGE_VENDOR Veltrana)
+set(CPACK_PACKAGE_CONTACT "${MENSOR_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converter of historical units of measure")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Mensor converts a value between historical units of measure (Egyptian,"
+    "Greek, Roman, Byzantine, Arabian and English) and the units in use today:"
+    "areas, distances, liquids, money, weights, dry measures and temperatures."
+    "It comes as a desktop program and as the command-line converter"
+    "mensor2-convert.")
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MENSOR_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The installation file is the administrator's to edit: an upgrade keeps
+# their copy, and only a purge removes it.
+set(MENSOR_CONFFILES ${PROJECT_BINARY_DIR}/debian/conffiles)
+file(WRITE ${MENSOR_CONFFILES} "${MENSOR_INSTALL_CONFIG_DIR}/xdg/Mensor2-installation.ini\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${MENSOR_CONFFILES})
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
