@@ -7,9 +7,9 @@
 # by quote, and each name is written back quoted the way the word was begun:
 # inside "..." or '...', or with backslashes.
 
-# Reads COMP_LINE up to the cursor. Sets _mensor2_args (the finished arguments,
-# unquoted), _mensor2_word (the unquoted argument under the cursor),
-# _mensor2_quote (the quote still open there: ', " or empty) and
+# Reads COMP_LINE up to the cursor. Sets the caller's _mensor2_args (the
+# finished arguments, unquoted), _mensor2_word (the unquoted argument under the
+# cursor), _mensor2_quote (the quote still open there: ', " or empty) and
 # _mensor2_done (the part of that argument before the text readline replaces).
 _mensor2_convert_parse()
 {
@@ -84,7 +84,9 @@ _mensor2_convert_quote()
 
 _mensor2_convert()
 {
-    local i
+    # Filled in by the parser, read by the quoting: locals of this call alone.
+    local -a _mensor2_args
+    local i _mensor2_word _mensor2_quote _mensor2_done
     _mensor2_convert_parse
     local -a args=("${_mensor2_args[@]}")
     local cur=$_mensor2_word program=${args[0]:-mensor2-convert}
