@@ -70,6 +70,8 @@ void ConfigureApplication()
     // No display name: the platform would append it to every window's caption.
     // Message boxes carry the application title themselves.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/mensor.png")));
+    // Wayland desktops match the windows to the installed menu entry and icon by this.
+    QApplication::setDesktopFileName(QStringLiteral("org.veltrana.Mensor2"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Side windows never end the program; closing the converter window does.
     QApplication::setQuitOnLastWindowClosed(false);
