@@ -47,6 +47,10 @@ Installation LoadInstallation(const QString& path)
     if (path.isEmpty())
         return installation;
     const QSettings file(path, QSettings::IniFormat);
+    // Told apart from a missing account: the cure is the file's permissions.
+    if (QFileInfo::exists(path) &&
+        (file.status() == QSettings::AccessError || !QFileInfo(path).isReadable()))
+        installation.unreadableFile = path;
     const auto text = [&file](const char* key) {
         return file.value(QLatin1String(key)).toString();
     };

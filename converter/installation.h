@@ -24,6 +24,7 @@ struct Installation
     int mailConnectTimeout = 20;
     int mailReplyTimeout = 30;
     int mailTotalTimeout = 110;
+    QString unreadableFile; // the installation file, when it exists but cannot be read
 
     // "Verified PayPal Account: maker@example.org (Holder)"
     QString verifiedAccountLine() const;

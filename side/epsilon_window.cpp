@@ -130,7 +130,7 @@ void TEpsilon::ButtonMailClick()
     }
     if (!HasMailAccount(m_installation) || !m_env.mail) {
         setStatus(kMailNoAccountStatus);
-        m_env.modal->showError(this, NoAccountMessage(m_installation.makerAddress));
+        m_env.modal->showError(this, NoAccountMessage(m_installation));
         return;
     }
     const MailSubmission submission =

@@ -37,12 +37,16 @@ bool HasMailAccount(const Installation& installation)
            !installation.accountAddress.isEmpty();
 }
 
-QString NoAccountMessage(const QString& makerAddress)
+QString NoAccountMessage(const Installation& installation)
 {
-    QString text = QStringLiteral("This installation of Mensor has no mail account, so your "
-                                  "message cannot be sent from here.");
-    if (!makerAddress.isEmpty())
-        text += QStringLiteral(" Please send it by e-mail to: ") + makerAddress +
+    QString text = installation.unreadableFile.isEmpty()
+                       ? QStringLiteral("This installation of Mensor has no mail account, so "
+                                        "your message cannot be sent from here.")
+                       : QStringLiteral("The installation file %1 cannot be read, so your "
+                                        "message cannot be sent from here.")
+                             .arg(installation.unreadableFile);
+    if (!installation.makerAddress.isEmpty())
+        text += QStringLiteral(" Please send it by e-mail to: ") + installation.makerAddress +
                 QStringLiteral(". Thanks.");
     return text;
 }

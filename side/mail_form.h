@@ -29,8 +29,9 @@ QString RefusalMessage(const QString& reply, const QString& makerAddress);
 
 // Whether the installation names a server and both recipients.
 bool HasMailAccount(const Installation& installation);
-// Why nothing can be sent from an installation without a mail account.
-QString NoAccountMessage(const QString& makerAddress);
+// Why nothing can be sent from an installation without a mail account, or
+// whose installation file cannot be read.
+QString NoAccountMessage(const Installation& installation);
 
 MailAccount MailAccountOf(const Installation& installation);
 

@@ -91,3 +91,15 @@ TEST(Installation, AFolderOfTheFileNameIsNoInstallationFile)
     EXPECT_EQ(FindInstallationFile(program, {root.filePath("config")}),
               root.filePath("config/Mensor2-installation.ini"));
 }
+
+// A file that is there but cannot be read is told apart from a missing one.
+TEST(Installation, UnreadableFileIsNamed)
+{
+    QTemporaryDir folder;
+    const QString readable = folder.filePath("readable.ini");
+    ASSERT_TRUE(Touch(readable));
+    EXPECT_TRUE(LoadInstallation(readable).unreadableFile.isEmpty());
+    EXPECT_TRUE(LoadInstallation(folder.filePath("missing.ini")).unreadableFile.isEmpty());
+    // Nothing can read a folder as a file, not even the superuser.
+    EXPECT_EQ(LoadInstallation(folder.path()).unreadableFile, folder.path());
+}

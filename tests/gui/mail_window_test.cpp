@@ -295,6 +295,8 @@ TEST_F(MailWindowTest, RefusesWhatCannotBeSent)
 {
     Installation noAccount = SampleInstallation();
     noAccount.mailHost.clear();
+    Installation unreadable;
+    unreadable.unreadableFile = QStringLiteral("/etc/xdg/Mensor2-installation.ini");
     const struct
     {
         const char* name;
@@ -308,7 +310,11 @@ TEST_F(MailWindowTest, RefusesWhatCannotBeSent)
         {"address with a space", SampleInstallation(), QStringLiteral("reader@example.net x"),
          *AddressProblem(QStringLiteral("a@b.c d"))},
         {"no mail account", noAccount, QStringLiteral("reader@example.net"),
-         NoAccountMessage(QStringLiteral("maker@example.org"))},
+         "This installation of Mensor has no mail account, so your message cannot be sent "
+         "from here. Please send it by e-mail to: maker@example.org. Thanks."},
+        {"installation file not readable", unreadable, QStringLiteral("reader@example.net"),
+         "The installation file /etc/xdg/Mensor2-installation.ini cannot be read, so your "
+         "message cannot be sent from here."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
