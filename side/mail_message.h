@@ -10,12 +10,12 @@ namespace mensor {
 // Everything one suggestion mail is made of.
 struct MailMessageParts
 {
-    QString from;        // the typed address: From and Reply-To
-    QStringList to;      // the recipients, in order
+    QString from;   // the typed address: From and Reply-To
+    QStringList to; // the recipients, in order
     QString subject;
     QStringList bodyLines; // the HTML body
-    QDateTime date;      // when it was written, with its UTC offset
-    QString messageId;   // "<unique@domain>"
+    QDateTime date;        // when it was written, with its UTC offset
+    QString messageId;     // "<unique@domain>"
 };
 
 // The message as it goes over the wire: RFC 5322 headers (Date, Message-ID,

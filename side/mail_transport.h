@@ -31,7 +31,8 @@ struct MailSubmission
 
 struct MailOutcome
 {
-    enum class Kind {
+    enum class Kind
+    {
         Sent,    // the server accepted the message
         Refused, // the server answered a step with 4xx or 5xx: `text` is its reply
         Failed,  // anything else went wrong: `text` says what, for the user
