@@ -9,6 +9,7 @@ namespace mensor {
 namespace {
 
 const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+constexpr qsizetype kLongestMessageId = 254;
 
 // Anything that could end a header line or hide inside one: the C0 and C1
 // controls (CR, LF, TAB, NEL among them) and the Unicode line and paragraph
@@ -153,7 +154,8 @@ QByteArray Base64Lines(const QByteArray& data)
 QByteArray BuildMailMessage(const MailMessageParts& parts)
 {
     QString messageId = WithoutControls(parts.messageId).remove(u' ');
-    if (messageId.isEmpty())
+    // An identifier that would not fit a header line is no identifier.
+    if (messageId.isEmpty() || messageId.toUtf8().size() > kLongestMessageId)
         messageId = MakeMessageId(parts.from, QRandomGenerator::global()->generate64(), parts.date);
     const QByteArray from = HeaderAddress(parts.from);
     QList<QByteArray> recipients;

@@ -326,14 +326,19 @@ TEST(MailMessage, BodyIsBase64OfTheLinesJoinedByCrLf)
     }
 }
 
-TEST(MailMessage, MissingMessageIdIsMadeUp)
+TEST(MailMessage, MissingOrOverlongMessageIdIsMadeUp)
 {
-    MailMessageParts parts = Plain();
-    parts.messageId.clear();
-    const QByteArray id = Value(Parse(BuildMailMessage(parts)), "Message-ID");
     static const QRegularExpression shape(
         QStringLiteral("^<[0-9a-f]{16}\\.[0-9]+@example\\.org>$"));
-    EXPECT_TRUE(shape.match(QString::fromLatin1(id)).hasMatch()) << id.toStdString();
+    const QString overlong =
+        QStringLiteral("<") + QString(1000, u'x') + QStringLiteral("@example.org>");
+    for (const QString& given : {QString(), overlong}) {
+        SCOPED_TRACE(given.size());
+        MailMessageParts parts = Plain();
+        parts.messageId = given;
+        const QByteArray id = Value(Parse(BuildMailMessage(parts)), "Message-ID");
+        EXPECT_TRUE(shape.match(QString::fromLatin1(id)).hasMatch()) << id.toStdString();
+    }
 }
 
 TEST(MessageId, RandomAndTimeAtTheAccountsDomain)
