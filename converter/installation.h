@@ -25,6 +25,9 @@ struct Installation
     int mailReplyTimeout = 30;
     int mailTotalTimeout = 110;
     QString unreadableFile; // the installation file, when it exists but cannot be read
+    // One sentence for each mail setting whose value cannot be used, naming
+    // the setting, its value and the file; Send refuses while any is listed.
+    QStringList unusableSettings;
 
     // "Verified PayPal Account: maker@example.org (Holder)"
     QString verifiedAccountLine() const;
