@@ -34,7 +34,7 @@ struct MailOutcome
     enum class Kind
     {
         Sent,    // the server accepted the message
-        Refused, // the server answered a step with 4xx or 5xx: `text` is its reply
+        Refused, // the server answered a step over TLS with 4xx or 5xx: `text` is its reply
         Failed,  // anything else went wrong: `text` says what, for the user
         Aborted, // the program asked the exchange to stop
     };
@@ -47,8 +47,9 @@ class MailProgress
 {
 public:
     virtual ~MailProgress() = default;
-    // A server reply or a note of the transport, fit to show. Never carries
-    // the password or the login exchange.
+    // A server reply or a note of the transport, to be shown as plain text:
+    // a server's words may look like markup. Never carries the login
+    // exchange; a password standing as a word in a reply is masked.
     virtual void status(const QString& text) = 0;
     // The server greeted the program and answered its EHLO.
     virtual void connected() = 0;

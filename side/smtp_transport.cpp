@@ -59,30 +59,26 @@ public:
         }
     }
 
+    // The program's own command lines; only the switch to TLS matters here.
+    void outgoing(const QByteArray& data)
+    {
+        if (data.startsWith("STARTTLS"))
+            m_startTlsSent = true;
+    }
+
     bool handedOver() const { return m_handedOver; }
     const QByteArray& lastRefusal() const { return m_lastRefusal; }
+    const QByteArray& clearRefusal() const { return m_clearRefusal; }
     const QByteArray& deliveryReply() const { return m_deliveryReply; }
 
-    // The text with every secret blanked out.
-    QByteArray redacted(QByteArray text) const
-    {
-        for (const QByteArray& secret : m_secrets)
-            text.replace(secret, "***");
-        return text;
-    }
+    QByteArray redacted(const QByteArray& text) const { return WithoutSecrets(text, m_secrets); }
 
 private:
-    bool holdsSecret(const QByteArray& text) const
-    {
-        return std::any_of(m_secrets.cbegin(), m_secrets.cend(),
-                           [&text](const QByteArray& secret) { return text.contains(secret); });
-    }
-
     void tell(const QByteArray& line)
     {
         const QByteArray text = line.simplified();
-        if (!text.isEmpty() && !holdsSecret(text))
-            m_progress.status(QString::fromUtf8(text));
+        if (!text.isEmpty())
+            m_progress.status(QString::fromUtf8(redacted(text)));
     }
 
     void reply(const QByteArray& line)
@@ -128,6 +124,13 @@ private:
             m_deliveryReply = whole;
         if (code >= 400)
             m_lastRefusal = whole;
+        // Until the server has agreed to STARTTLS anyone on the way may have
+        // written its replies.
+        if (!m_encrypted) {
+            if (code >= 400 && m_clearRefusal.isEmpty())
+                m_clearRefusal = whole;
+            m_encrypted = m_startTlsSent && code == 220;
+        }
     }
 
     MailProgress& m_progress;
@@ -140,7 +143,10 @@ private:
     bool m_greeted = false;
     bool m_connected = false;
     bool m_handedOver = false; // the server asked for the message (354)
+    bool m_startTlsSent = false;
+    bool m_encrypted = false;
     QByteArray m_lastRefusal;
+    QByteArray m_clearRefusal; // a refusal read before encryption
     QByteArray m_deliveryReply;
 };
 
@@ -173,6 +179,8 @@ int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
             exchange->note(QByteArray(data, qsizetype(size)));
         else if (type == CURLINFO_HEADER_IN)
             exchange->incoming(QByteArray(data, qsizetype(size)));
+        else if (type == CURLINFO_HEADER_OUT)
+            exchange->outgoing(QByteArray(data, qsizetype(size)));
     } catch (...) {
     }
     return 0;
@@ -269,6 +277,30 @@ QString FailureText(CURLcode result, const QByteArray& detail, bool handedOver,
 }
 
 } // namespace
+
+QByteArray WithoutSecrets(QByteArray text, const QByteArrayList& secrets)
+{
+    const auto inWord = [&text](qsizetype at) {
+        if (at < 0 || at >= text.size())
+            return false;
+        const auto c = static_cast<unsigned char>(text.at(at));
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c >= 0x80;
+    };
+    for (const QByteArray& secret : secrets) {
+        if (secret.size() < kShortestMaskedSecret)
+            continue;
+        for (qsizetype at = text.indexOf(secret); at >= 0; at = text.indexOf(secret, at)) {
+            if (!inWord(at - 1) && !inWord(at + secret.size())) {
+                text.replace(at, secret.size(), "***");
+                at += 3;
+            } else {
+                ++at;
+            }
+        }
+    }
+    return text;
+}
 
 MailLibrary::MailLibrary()
 {
@@ -413,6 +445,13 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
                     ? Sentence("Sending was stopped after the message was handed over, so it is "
                                "unknown whether the server received it.")
                     : Sentence("Sending was stopped; the message was not sent.")};
+    }
+    // Not the designed refusal: an untrusted reply must not count as the
+    // server's word.
+    if (!exchange.clearRefusal().isEmpty()) {
+        return {Kind::Failed,
+                Sentence("The mail server refused the connection before encryption: ") +
+                    QString::fromUtf8(exchange.redacted(exchange.clearRefusal()))};
     }
     long code = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);

@@ -12,6 +12,10 @@ Modes:
   normal             STARTTLS required, then AUTH LOGIN, then mail
   refuse             as normal, but recipients starting with "refused" get 550
   refuse-multiline   as refuse, with a two-line 550 reply
+  refuse-link        as refuse, the 550 reply naming a web address
+  refuse-greeting    greets with 554 and markup, before any encryption
+  refuse-ehlo        greets, then answers EHLO with 554 and markup
+  refuse-starttls    offers STARTTLS, then answers it with 454 and markup
   no-starttls        never offers STARTTLS
   silent             accepts connections and never says a word
   hang-after-data    takes the message, then never answers
@@ -30,8 +34,15 @@ import threading
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
-MODES = ("normal", "refuse", "refuse-multiline", "no-starttls", "silent",
-         "hang-after-data", "drop-after-data")
+MODES = ("normal", "refuse", "refuse-multiline", "refuse-link", "refuse-greeting",
+         "refuse-ehlo", "refuse-starttls", "no-starttls", "silent", "hang-after-data",
+         "drop-after-data")
+
+# What a server, or anyone on the way before encryption, might put in a reply.
+MARKUP_GREETING = "554 <a href='http://example.test/'>click here</a>"
+MARKUP_EHLO = "554 5.7.1 <b>Go away</b> <a href='http://example.test/'>here</a>"
+MARKUP_STARTTLS = "454 4.7.0 <a href='http://example.test/'>TLS not available</a>"
+LINK_REFUSAL = "550 5.7.1 Rejected, see http://phish.test"
 
 
 class Recorder:
@@ -52,6 +63,8 @@ class Handler:
         if address.startswith("refused"):
             if self._mode == "refuse":
                 return f"550 5.1.1 <{address}>: Recipient address rejected"
+            if self._mode == "refuse-link":
+                return LINK_REFUSAL
             if self._mode == "refuse-multiline":
                 return (f"550-5.1.1 <{address}>: Recipient address rejected\r\n"
                         "550 5.1.1 Ask the postmaster")
@@ -122,6 +135,43 @@ class Silent(asyncio.Protocol):
     pass
 
 
+class Refusing(asyncio.Protocol):
+    """Speaks plain SMTP up to the refusal its mode names, never encrypted."""
+
+    def __init__(self, mode, record):
+        self._mode = mode
+        self._record = record
+        self._buffer = b""
+
+    def connection_made(self, transport):
+        self._transport = transport
+        if self._mode == "refuse-greeting":
+            self._say(MARKUP_GREETING)
+        else:
+            self._say("220 mail.test ESMTP")
+
+    def data_received(self, data):
+        self._buffer += data
+        while b"\n" in self._buffer:
+            line, self._buffer = self._buffer.split(b"\n", 1)
+            verb = line.split(b" ", 1)[0].strip().decode("ascii", "replace").upper()
+            self._record({"event": "command", "verb": verb, "tls": False})
+            if verb == "QUIT":
+                self._say("221 Bye")
+                self._transport.close()
+            elif verb in ("EHLO", "HELO") and self._mode == "refuse-ehlo":
+                self._say(MARKUP_EHLO)
+            elif verb == "EHLO":
+                self._say("250-mail.test\r\n250-STARTTLS\r\n250 AUTH LOGIN")
+            elif verb == "STARTTLS":
+                self._say(MARKUP_STARTTLS)
+            else:
+                self._say("503 5.5.1 Bad sequence of commands")
+
+    def _say(self, reply):
+        self._transport.write(reply.encode() + b"\r\n")
+
+
 async def serve(args):
     loop = asyncio.get_running_loop()
     record = Recorder(args.record)
@@ -130,6 +180,8 @@ async def serve(args):
 
     if args.mode == "silent":
         server = await loop.create_server(Silent, sock=listener)
+    elif args.mode in ("refuse-greeting", "refuse-ehlo", "refuse-starttls"):
+        server = await loop.create_server(lambda: Refusing(args.mode, record), sock=listener)
     else:
         context = None
         if args.mode != "no-starttls":

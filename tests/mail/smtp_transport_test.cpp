@@ -196,7 +196,8 @@ public:
     }
 
     // The error, or nothing once the server listens.
-    QString start(const QString& mode, const QString& certificate = QStringLiteral("localhost"))
+    QString start(const QString& mode, const QString& certificate = QStringLiteral("localhost"),
+                  const QString& password = kPassword)
     {
         const Certificates& certificates = TestCertificates();
         if (!certificates.error.isEmpty())
@@ -212,7 +213,7 @@ public:
                                  QStringLiteral("--key"),
                                  certificates.path(certificate + QStringLiteral(".key")),
                                  QStringLiteral("--record"), recordPath(), QStringLiteral("--user"),
-                                 kUser, QStringLiteral("--password"), kPassword,
+                                 kUser, QStringLiteral("--password"), password,
                                  QStringLiteral("--lifetime"), QStringLiteral("120")});
         if (!m_process.waitForStarted(10000))
             return QStringLiteral("cannot start the test mail server: ") + m_process.errorString();
@@ -562,6 +563,96 @@ TEST(SmtpTransport, NoSecureConnectionNoSending)
     };
     for (const FailureCase& c : cases)
         ExpectFailure(c);
+}
+
+// Before STARTTLS anyone on the way can answer for the server: such a reply
+// is no refusal of the server's, whatever it says.
+TEST(SmtpTransport, RefusalsBeforeEncryptionAreFailures)
+{
+    const QString before = QStringLiteral("The mail server refused the connection before "
+                                          "encryption: ");
+    const FailureCase cases[] = {
+        {"greeting", "refuse-greeting", "localhost", 0,
+         before + QStringLiteral("554 <a href='http://example.test/'>click here</a>"), false},
+        {"reply to EHLO", "refuse-ehlo", "localhost", 0,
+         before +
+             QStringLiteral("554 5.7.1 <b>Go away</b> <a href='http://example.test/'>here</a>"),
+         false},
+        {"reply to STARTTLS", "refuse-starttls", "localhost", 0,
+         before + QStringLiteral("454 4.7.0 <a href='http://example.test/'>TLS not available</a>"),
+         false},
+    };
+    for (const FailureCase& c : cases)
+        ExpectFailure(c);
+}
+
+TEST(SmtpTransport, ServerTextIsShownIntactBesideAShortPassword)
+{
+    const QString password = QStringLiteral("p");
+    const QString reply = QStringLiteral("550 5.7.1 Rejected, see http://phish.test");
+    TestServer server;
+    const QString problem =
+        server.start(QStringLiteral("refuse-link"), QStringLiteral("localhost"), password);
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    MailAccount account = Account(server.port());
+    account.password = password;
+    RecordingProgress progress;
+    const MailSubmission submission{
+        kSender, {QStringLiteral("refused@example.net")}, SuggestionMail({})};
+
+    const MailOutcome outcome = CurlMailTransport().submit(account, submission, progress);
+
+    EXPECT_EQ(outcome.kind, Kind::Refused) << Describe(outcome);
+    EXPECT_EQ(outcome.text, reply);
+    EXPECT_TRUE(progress.statuses.contains(reply)) << progress.statuses.join(u'\n').toStdString();
+    EXPECT_TRUE(server.verbs().contains(QStringLiteral("AUTH"))) << "logged in with it";
+    const QStringList secrets = {
+        QString::fromLatin1(password.toUtf8().toBase64()),
+        QString::fromLatin1(
+            QByteArray('\0' + kUser.toUtf8() + '\0' + password.toUtf8()).toBase64())};
+    for (const QString& status : std::as_const(progress.statuses)) {
+        EXPECT_FALSE(status.startsWith(QStringLiteral("334"))) << status.toStdString();
+        for (const QString& secret : secrets)
+            EXPECT_FALSE(status.contains(secret)) << status.toStdString();
+    }
+}
+
+TEST(WithoutSecrets, MasksLongSecretsStandingAsWords)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        QByteArrayList secrets;
+        QByteArray shown;
+    } cases[] = {
+        {"short secret inside words",
+         "550 see http://phish.test",
+         {"p", "cA=="},
+         "550 see http://phish.test"},
+        {"short secret as a word", "535 p is wrong", {"p"}, "535 p is wrong"},
+        {"secret as a word", "535 hunter22 is wrong", {"hunter22"}, "535 *** is wrong"},
+        {"secret between punctuation", "535 (hunter22): bad", {"hunter22"}, "535 (***): bad"},
+        {"secret at both ends", "hunter22 x hunter22", {"hunter22"}, "*** x ***"},
+        {"secret inside a longer word",
+         "535 xhunter22 hunter22y",
+         {"hunter22"},
+         "535 xhunter22 hunter22y"},
+        {"secret beside a non-ASCII letter",
+         "535 \xc3\xa9hunter22",
+         {"hunter22"},
+         "535 \xc3\xa9hunter22"},
+        {"Base64 form",
+         "535 echo AHVzZXIAaHVudGVyMjI=",
+         {"hunter22", "AHVzZXIAaHVudGVyMjI="},
+         "535 echo ***"},
+        {"secret with blanks", "535 Pa55 w0rd!", {"Pa55 w0rd!"}, "535 ***"},
+        {"no secrets", "250 OK", {}, "250 OK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WithoutSecrets(c.text, c.secrets), c.shown);
+    }
 }
 
 TEST(SmtpTransport, SilentServerFailsWithinTheReplyTimeout)
