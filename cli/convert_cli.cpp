@@ -2,8 +2,10 @@
 
 #include "conversion/calculate.h"
 #include "conversion/category.h"
+#include "conversion/factors.h"
 #include "name_match.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -43,7 +45,8 @@ Options:
   --help                  print this help
   --version               print the version
 
-Exit status: 0 ok, 1 a conversion failed, 2 usage error.
+Exit status: 0 ok, 1 a conversion failed, 2 usage error, 3 a read or write
+error (the output is incomplete).
 )";
 
 enum class Mode
@@ -108,9 +111,15 @@ std::string QuotedList(std::span<const std::string_view> names,
 
 std::optional<TMeasureCategory> ParseCategory(std::string_view text, std::string& error)
 {
-    // The full caption in any case also finds the hidden Time category.
-    if (const auto category = CategoryFromCaption(text))
-        return category;
+    if (const auto category = CategoryFromCaption(text)) {
+        if (std::ranges::find(kVisibleCategories, *category) != kVisibleCategories.end())
+            return category;
+        // Time has names but no factors: each of its conversions would just
+        // hand back the value it was given.
+        error = Quoted(CategoryCaption(*category)) +
+                " is a hidden category without conversions (categories: " + VisibleCaptions() + ")";
+        return std::nullopt;
+    }
     std::array<std::string_view, kVisibleCategories.size()> captions{};
     for (std::size_t i = 0; i < captions.size(); ++i)
         captions[i] = CategoryCaption(kVisibleCategories[i]);
@@ -164,6 +173,20 @@ int ResolveMeasure(TMeasureCategory category, std::string_view name, std::string
     return -1;
 }
 
+// Temperatures convert by list position; every other measure needs its
+// factor, and a list may offer a name its factor table lacks ("Greece:
+// Medimnos" under Weights), which would convert into 0 or fail a division.
+bool HasFactor(TMeasureCategory category, std::string_view name)
+{
+    return category == mcTemperature || FindFactor(category, name) > 0;
+}
+
+std::string NoFactorText(TMeasureCategory category, std::string_view name)
+{
+    return Quoted(name) + " has no factor in " + std::string(CategoryCaption(category)) +
+           " and cannot be converted";
+}
+
 std::optional<int> ParseDecimals(std::string_view text, std::string& error)
 {
     int value = -1;
@@ -208,9 +231,15 @@ Outcome Convert(TMeasureCategory category, std::string_view from, std::string_vi
         return UsageFailure(error);
     // The factor tables know the names only as the lists spell them.
     const auto list = MeasureList(category);
+    const std::string_view source = list[static_cast<std::size_t>(fromPos)];
+    const std::string_view target = list[static_cast<std::size_t>(toPos)];
+    for (const std::string_view name : {source, target}) {
+        if (!HasFactor(category, name))
+            return {false, false, NoFactorText(category, name)};
+    }
     CalcResult result = Calculate({.category = category,
-                                   .source = list[static_cast<std::size_t>(fromPos)],
-                                   .target = list[static_cast<std::size_t>(toPos)],
+                                   .source = source,
+                                   .target = target,
                                    .sourcePos = fromPos,
                                    .targetPos = toPos,
                                    .input = value,
@@ -280,10 +309,22 @@ int RunTable(TMeasureCategory category, std::string_view from, std::string_view 
         return ExitUsage;
     }
     const auto list = MeasureList(category);
+    const std::string_view source = list[static_cast<std::size_t>(fromPos)];
+    if (!HasFactor(category, source)) {
+        streams.Err(std::string(kProgram)
+                        .append(": ")
+                        .append(NoFactorText(category, source))
+                        .append(1, '\n'));
+        return ExitConversionFailed;
+    }
     int status = ExitOk;
     for (std::string_view to : list) {
-        const Outcome outcome = Convert(category, list[static_cast<std::size_t>(fromPos)], to,
-                                        value, decimals, separator);
+        // A row without a factor is marked: it is no failure of the conversion asked for.
+        if (!HasFactor(category, to)) {
+            streams.Out(std::string(to).append("\tno factor\n"));
+            continue;
+        }
+        const Outcome outcome = Convert(category, source, to, value, decimals, separator);
         streams.Out(std::string(to)
                         .append(1, '\t')
                         .append(outcome.ok ? "" : "error: ")
@@ -419,9 +460,7 @@ int UsageError(CliStreams& streams, std::string_view message)
     return ExitUsage;
 }
 
-} // namespace
-
-int RunConvertCli(std::span<const std::string_view> args, CliStreams& streams)
+int Run(std::span<const std::string_view> args, CliStreams& streams)
 {
     std::string error;
     const std::optional<Options> options = ParseArguments(args, error);
@@ -475,6 +514,20 @@ int RunConvertCli(std::span<const std::string_view> args, CliStreams& streams)
         return UsageError(streams, outcome.text);
     streams.Err(std::string(kProgram).append(": ").append(outcome.text).append(1, '\n'));
     return ExitConversionFailed;
+}
+
+} // namespace
+
+int RunConvertCli(std::span<const std::string_view> args, CliStreams& streams)
+{
+    const int status = Run(args, streams);
+    // Output that never reached its reader is no result, whatever the
+    // conversions said: a script must not take a cut-off answer for a whole one.
+    const std::string failure = streams.Finish();
+    if (failure.empty())
+        return status;
+    streams.Err(std::string(kProgram).append(": ").append(failure).append(1, '\n'));
+    return ExitInputOutput;
 }
 
 } // namespace mensor::cli

@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 namespace mensor::cli {
 
@@ -18,15 +19,32 @@ public:
 
     bool ReadLine(std::string& line) override
     {
-        return static_cast<bool>(std::getline(m_in, line));
+        if (!m_failure.empty())
+            return false;
+        if (std::getline(m_in, line))
+            return true;
+        if (m_in.bad())
+            m_failure = "read error";
+        return false;
     }
-    void Out(std::string_view text) override { m_out << text; }
+    void Out(std::string_view text) override
+    {
+        if (m_failure.empty() && !(m_out << text))
+            m_failure = "write error";
+    }
     void Err(std::string_view text) override { m_err << text; }
+    std::string Finish() override
+    {
+        if (m_failure.empty() && !m_out.flush())
+            m_failure = "write error";
+        return m_failure;
+    }
 
 private:
     std::istream& m_in;
     std::ostream& m_out;
     std::ostream& m_err;
+    std::string m_failure; // the streams carry no reason, only that they failed
 };
 
 } // namespace
@@ -35,9 +53,7 @@ int RunConvertCli(std::span<const std::string_view> args, std::istream& in, std:
                   std::ostream& err)
 {
     IostreamStreams streams(in, out, err);
-    const int status = RunConvertCli(args, streams);
-    out.flush();
-    return status;
+    return RunConvertCli(args, streams);
 }
 
 } // namespace mensor::cli
