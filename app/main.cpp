@@ -55,6 +55,7 @@ int main(int argc, char** argv)
     environment.mail = &mailTransport;
     mensor::Mensor mensor(environment, mensor::LoadInstallation(mensor::FindInstallationFile()));
     termination.onRequest([&mensor] { mensor.end(); });
+    termination.onCommitData([&mensor] { mensor.commitData(); });
     // Start-up benchmarks end the program as soon as the window is up.
     if (qEnvironmentVariableIsSet("MENSOR_QUIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &mensor.alpha, &QWidget::close);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 // The resources live in a static library: nothing would pull them in otherwise.
 static void InitResources()
@@ -16,7 +17,7 @@ namespace mensor {
 
 Mensor::Mensor(Environment environment, const Installation& installation)
     : alpha(environment), beta(installation, *environment.links), delta(),
-      epsilon(installation, environment)
+      epsilon(installation, environment), m_modal(environment.modal)
 {
     epsilon.setAddress(alpha.rememberedAddress());
     QObject::connect(&epsilon, &TEpsilon::addressUsed, &alpha, &TAlpha::setRememberedAddress);
@@ -39,8 +40,7 @@ int Mensor::run()
     start();
     if (!alpha.closing())
         QApplication::exec();
-    shutDown();
-    return 0;
+    return shutDown();
 }
 
 void Mensor::end()
@@ -49,11 +49,32 @@ void Mensor::end()
     alpha.close();
 }
 
-void Mensor::shutDown()
+int Mensor::shutDown()
 {
     for (QWidget* side : std::initializer_list<QWidget*>{&epsilon, &delta, &beta})
         side->hide();
-    alpha.shutDown();
+    const QString error = alpha.shutDown();
+    if (error.isEmpty())
+        return 0;
+    if (alpha.closedByUser()) {
+        m_modal->showError(nullptr, error);
+        return 0;
+    }
+    ReportToStandardError(QStringLiteral("the settings could not be saved: ") + error);
+    return 1;
+}
+
+void Mensor::commitData()
+{
+    const QString error = alpha.saveSettingsNow();
+    if (!error.isEmpty())
+        ReportToStandardError(QStringLiteral("the settings could not be saved: ") + error);
+}
+
+void ReportToStandardError(const QString& text)
+{
+    std::fprintf(stderr, "Mensor2: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note)

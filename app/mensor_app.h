@@ -21,20 +21,33 @@ public:
     // converter window, unless the program was told to end meanwhile.
     void start();
     // start(), the event loop until the converter window closes, shutDown().
+    // Returns the program's exit status.
     int run();
     // Ends the run from anywhere, even from inside a modal window.
     void end();
     // The last step of a run: the side windows go, the settings are saved.
-    void shutDown();
+    // A failed save is shown in a message box when the user ended the run;
+    // when a signal or the session did, nobody may be there to close a box,
+    // so it goes to standard error and the status is 1. Returns the status.
+    int shutDown();
+    // The desktop session may end soon: the settings are saved now, the run
+    // goes on (the user may still cancel the logout).
+    void commitData();
 
     TAlpha alpha;
     TBeta beta;
     TDelta delta;
     TEpsilon epsilon;
+
+private:
+    ModalPresenter* m_modal;
 };
 
 // Shows the note window when `restored` is the hidden Time category.
 void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note);
+
+// One line on standard error, "Mensor2: " and `text`.
+void ReportToStandardError(const QString& text);
 
 // Application set-up shared by the program and its tests: names, icon, style, fonts.
 void ConfigureApplication();

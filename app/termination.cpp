@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <QWidget>
 
 #ifdef Q_OS_UNIX
@@ -70,9 +69,11 @@ void EndModalWindows()
 
 Termination::Termination()
 {
-    // The session asks for data first; the end follows once that has returned.
+    // The session asks for data first. The user may still cancel the logout,
+    // so this only saves; a session that does end quits the application,
+    // which ends the run like a signal.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { QTimer::singleShot(0, this, &Termination::request); });
+            [this](QSessionManager&) { commitData(); });
 #ifdef Q_OS_UNIX
     InstallTerminationSignals();
     if (g_signalPipe[0] < 0)
@@ -94,6 +95,12 @@ void Termination::onRequest(std::function<void()> action)
     m_action = std::move(action);
     if (m_requested && m_action)
         m_action();
+}
+
+void Termination::commitData()
+{
+    if (m_commitAction)
+        m_commitAction();
 }
 
 void Termination::request()

@@ -28,10 +28,15 @@ public:
     void onRequest(std::function<void()> action);
     bool requested() const { return m_requested; }
     void request();
+    // Runs `action` when the desktop session asks for the program's data
+    // before it ends; the end itself comes later, if the logout goes on.
+    void onCommitData(std::function<void()> action) { m_commitAction = std::move(action); }
+    void commitData();
 
 private:
     bool m_requested = false;
     std::function<void()> m_action;
+    std::function<void()> m_commitAction;
 };
 
 } // namespace mensor

@@ -5,6 +5,7 @@
 #include "conversion/calculate.h"
 #include "cycle_logic.h"
 #include "fonts.h"
+#include "plain_text.h"
 #include "ui_alpha.h"
 
 #include <QButtonGroup>
@@ -73,9 +74,12 @@ void TAlpha::TimerProgressTimer()
 void TAlpha::showCycleMessage(const QString& message)
 {
     QLabel* label = m_ui->LabelCycleMessage;
-    if (label->toolTip() == message)
+    if (m_cycleMessage == message)
         return;
-    label->setToolTip(message);
+    m_cycleMessage = message;
+    // The message quotes the input as typed or pasted: text, never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setToolTip(PlainToolTip(message));
     // Over as many lines as the label holds; only an input too long for them
     // is shortened, and the tooltip keeps it whole.
     label->setText(FitIntoBox(message, label->font(), label->contentsRect().size()));

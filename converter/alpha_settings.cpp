@@ -35,6 +35,7 @@ void TAlpha::LoadSettings()
     const SettingsValues& read = load.read.values;
     m_usage.UsageCounts = read.usage;
     m_rememberedAddress = read.address;
+    m_positionToKeep = QPoint(read.left, read.top);
     if (load.outcome != SettingsLoad::Read) {
         if (!load.error.isEmpty())
             m_env.modal->showError(this, load.error);
@@ -50,6 +51,7 @@ void TAlpha::LoadSettings()
     const bool reachable =
         TitleBarReachable(read.left, read.top, width(), m_ui->PanelTitle->height(), areas);
     move(reachable || areas.isEmpty() ? QPoint(read.left, read.top) : centredPosition());
+    m_positionToKeep = pos();
 
     m_restoredCategory =
         IsCategory(read.category) ? static_cast<TMeasureCategory>(read.category) : mcNone;
@@ -66,13 +68,14 @@ void TAlpha::LoadSettings()
     RestoreTheme(read.backgroundText, read.glowText);
 }
 
-void TAlpha::SaveSettings()
+QString TAlpha::SaveSettings()
 {
     if (m_env.settingsFile.isEmpty())
-        return;
+        return {};
     SettingsValues values;
-    values.left = x();
-    values.top = y();
+    const QPoint position = m_everShown ? pos() : m_positionToKeep;
+    values.left = position.x();
+    values.top = position.y();
     values.category = values.categoryCopy = m_usage.CurrentCategory;
     values.sourceIndex = SelectedRow(m_ui->ListBoxFrom);
     values.targetIndex = SelectedRow(m_ui->ListBoxTo);
@@ -81,9 +84,7 @@ void TAlpha::SaveSettings()
     values.glowText = ColorToSettingsText(m_theme.glow);
     values.address = m_rememberedAddress;
     values.exactness = m_ui->ScrollBarExactness->value();
-    const QString error = SaveSettingsFile(m_env.settingsFile, values);
-    if (!error.isEmpty())
-        m_env.modal->showError(nullptr, error);
+    return SaveSettingsFile(m_env.settingsFile, values);
 }
 
 } // namespace mensor

@@ -247,11 +247,11 @@ void TAlpha::setInstallation(const Installation& installation)
 
 TAlpha::~TAlpha() = default;
 
-void TAlpha::shutDown()
+QString TAlpha::shutDown()
 {
     m_closing = true;
     m_timerProgress->stop();
-    SaveSettings();
+    return SaveSettings();
 }
 
 void TAlpha::presentSideWindow(QDialog& window)
@@ -303,6 +303,7 @@ void TAlpha::RestyleCategoryButtons()
 
 void TAlpha::ButtonExitClick()
 {
+    m_closedByUser = true;
     close();
 }
 
@@ -311,8 +312,17 @@ void TAlpha::ButtonMinimizeClick()
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 
+void TAlpha::showEvent(QShowEvent* event)
+{
+    m_everShown = true;
+    QWidget::showEvent(event);
+}
+
 void TAlpha::closeEvent(QCloseEvent* event)
 {
+    // The window manager's close comes from the user (Alt+F4, the task bar).
+    if (event->spontaneous())
+        m_closedByUser = true;
     // The converter is the main window: however it is closed, the program ends.
     event->accept();
     m_closing = true;

@@ -50,8 +50,15 @@ public:
 
     // Closed by the user, the desktop or a termination signal: the run ends.
     bool closing() const { return m_closing; }
-    // The last step of a run: stops the cycle and saves the settings.
-    void shutDown();
+    // Ended by the user's own Exit, "X" or the window manager's close, as
+    // opposed to a signal or the end of the desktop session.
+    bool closedByUser() const { return m_closedByUser; }
+    // The last step of a run: stops the cycle and saves the settings. Returns
+    // the message for the user when they could not be saved, else empty.
+    QString shutDown();
+    // Writes the settings file now, the run going on (the desktop session
+    // asks before it may end). Returns the error message, else empty.
+    QString saveSettingsNow() { return SaveSettings(); }
 
     QChar decimalSeparator() const { return m_separator; }
     void setDecimalSeparator(QChar separator) { m_separator = separator; }
@@ -76,6 +83,7 @@ Q_SIGNALS:
     void conversionFailed(const QString& message);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -98,7 +106,7 @@ private:
     void connectControls();
     void setUpTitleBarChrome();
     void LoadSettings();
-    void SaveSettings();
+    QString SaveSettings();
     void ApplyThemeBackground();
     void ApplyThemeGlow();
     void applyBackgroundLook(const ThemeLook& look);
@@ -123,6 +131,11 @@ private:
     QList<QPointer<QWidget>> m_sideWindows;
     QTimer* m_timerProgress = nullptr;
     bool m_closing = false;
+    bool m_closedByUser = false;
+    bool m_everShown = false;
+    // Where a window that was never shown is saved: it has no place of its
+    // own yet, and 0,0 would open the next run in the corner.
+    QPoint m_positionToKeep;
 
     CategoryUsage m_usage;
     TMeasureCategory m_restoredCategory = mcNone;
@@ -133,6 +146,7 @@ private:
     QChar m_separator;
     int m_progressStep = 1;
     QString m_clipboardSeen;
+    QString m_cycleMessage; // the failure message on display, empty for none
     bool m_clipboardSeenValid = false;
 
     // Help line, about panel and the envelope button of the mail window.

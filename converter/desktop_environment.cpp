@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -36,11 +37,11 @@ public:
     void showModal(QDialog& dialog) override { dialog.exec(); }
     void showError(QWidget* parent, const QString& text) override
     {
-        QMessageBox::critical(parent, kApplicationTitle, text);
+        MakeMessageBox(QMessageBox::Critical, parent, text)->exec();
     }
     void showInformation(QWidget* parent, const QString& text) override
     {
-        QMessageBox::information(parent, kApplicationTitle, text);
+        MakeMessageBox(QMessageBox::Information, parent, text)->exec();
     }
 };
 
@@ -73,6 +74,24 @@ public:
 };
 
 } // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, QWidget* parent,
+                                            const QString& text)
+{
+    auto box =
+        std::make_unique<QMessageBox>(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    // A box sized for a short text gets a title bar too narrow for the title.
+    // The title bar's font is the window manager's: allow a bold one and
+    // room for its buttons.
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(kApplicationTitle) + 140;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
 
 QString DesktopSettingsFile()
 {

@@ -2,6 +2,7 @@
 
 #include "seams.h"
 
+#include <QMessageBox>
 #include <QObject>
 #include <QRandomGenerator>
 #include <memory>
@@ -13,6 +14,12 @@ namespace mensor {
 // Mensor2.ini for this program: beside it, in the working folder or in the
 // user's configuration folder, whichever the location rule picks.
 QString DesktopSettingsFile();
+
+// A message box with the application title, showing `text` as plain text
+// (it may quote a server's reply or a file's contents), wide enough for the
+// window manager to show the whole title.
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, QWidget* parent,
+                                            const QString& text);
 
 // The real desktop behind the seams: clock-seeded random draws, the system
 // clipboard, modal dialogs and message boxes, the desktop's link handler.

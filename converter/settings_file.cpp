@@ -27,8 +27,9 @@ public:
         if (m_at >= m_bytes.size())
             return 0;
         const qsizetype start = m_at;
-        while (m_at < m_bytes.size() &&
-               m_at - start<kLongestNumber&& static_cast<unsigned char>(m_bytes[m_at])> 32)
+        m_lastNumberAt = start;
+        while (m_at < m_bytes.size() && (m_at - start < kLongestNumber) &&
+               (static_cast<unsigned char>(m_bytes[m_at]) > 32))
             ++m_at;
         const std::optional<std::int32_t> value = ToInteger(m_bytes.sliced(start, m_at - start));
         skipLine();
@@ -57,6 +58,13 @@ public:
                 --contentEnd;
         }
         return m_bytes.sliced(start, contentEnd - start).toByteArray();
+    }
+
+    // The 1-based line of the file where the last number began.
+    int lineOfLastNumber() const
+    {
+        return 1 + static_cast<int>(
+                       std::count(m_bytes.begin(), m_bytes.begin() + m_lastNumberAt, '\n'));
     }
 
 private:
@@ -117,6 +125,7 @@ private:
 
     QByteArrayView m_bytes;
     qsizetype m_at = 0;
+    qsizetype m_lastNumberAt = 0;
 };
 
 // Windows-1252 from 0x80 to 0x9F; the five codes it leaves undefined read as
@@ -183,7 +192,7 @@ bool IsSystemProgramFolder(const QString& folder)
 
 SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues& start)
 {
-    SettingsRead read{start, true, {}};
+    SettingsRead read{start, true, {}, 0};
     SettingsValues& v = read.values;
     Reader reader(bytes);
     const auto number = [&](auto& target) {
@@ -193,6 +202,7 @@ SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues& start)
         if (!value) {
             read.ok = false;
             read.error = kInvalidNumericInput;
+            read.errorLine = reader.lineOfLastNumber();
             return;
         }
         target = *value;

@@ -34,7 +34,8 @@ struct SettingsRead
 {
     SettingsValues values; // what was read; after a failure, up to the failing line
     bool ok = true;
-    QString error; // the failure's text when !ok
+    QString error;     // the failure's text when !ok
+    int errorLine = 0; // the line of the file that failed, from 1; 0 for none
 };
 
 inline const QString kInvalidNumericInput = QStringLiteral("Invalid numeric input");

@@ -54,7 +54,12 @@ SettingsLoad LoadSettingsFile(const QString& path, const SettingsValues& start,
     }
     load.read = ParseSettings(bytes, start);
     load.outcome = load.read.ok ? SettingsLoad::Read : SettingsLoad::Failed;
-    load.error = load.read.error;
+    // The platform's short text alone would leave the user guessing which
+    // file and which line to mend.
+    if (!load.read.ok)
+        load.error = load.read.error + QStringLiteral("\n\nSettings file: %1, line %2")
+                                           .arg(QDir::toNativeSeparators(path))
+                                           .arg(load.read.errorLine);
     return load;
 }
 

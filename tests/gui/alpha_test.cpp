@@ -5,10 +5,12 @@
 #include "glow_label.h"
 #include "gradient_bar.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextDocument>
 
 using namespace mensor;
 using namespace mensor::testing_support;
@@ -176,6 +178,26 @@ TEST_F(AlphaTest, FailedTickKeepsTheResultAndReportsOnce)
     tick();
     EXPECT_EQ(result(), "71.04");
     EXPECT_TRUE(find<QLabel>("LabelCycleMessage")->text().isEmpty());
+}
+
+// Pasted input quoted in the message shows as typed, never as markup.
+TEST_F(AlphaTest, FailureMessageShowsPastedMarkupAsText)
+{
+    showActusInMeters();
+    const QString pasted = QStringLiteral("<b>12</b><a href='http://example.test/'>x</a>");
+    const QString message = "'" + pasted + "' is not a valid floating point value";
+    setInput(pasted);
+    tick();
+    const auto* label = find<QLabel>("LabelCycleMessage");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text().left(4), "'<b>") << "shown as it was pasted";
+    // Rendered as the tooltip renders it, the hint reads exactly the message.
+    QTextDocument tooltip;
+    if (Qt::mightBeRichText(label->toolTip()))
+        tooltip.setHtml(label->toolTip());
+    else
+        tooltip.setPlainText(label->toolTip());
+    EXPECT_EQ(tooltip.toPlainText(), message);
 }
 
 TEST_F(AlphaTest, FailedTickSkipsRefillAndClipboardWatch)
@@ -393,11 +415,19 @@ TEST_F(AlphaTest, TicksGoOnInsideASupportWindowOpenedByATick)
     int countInside = -1;
     fake.modal.onShow = [&](QDialog& window) {
         atOpen = bar->position();
-        QTimer::singleShot(700, &window, [&] {
+        // Closed once the bars have moved three steps, however slow the
+        // machine; the bound only ends a run whose ticks stopped.
+        QTimer watch;
+        QElapsedTimer open;
+        open.start();
+        QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+            if (std::abs(bar->position() - atOpen) < 3 && open.elapsed() < 30000)
+                return;
             atClose = bar->position();
             countInside = alpha->resultChangeCount();
             window.accept();
         });
+        watch.start(10);
         window.exec();
     };
     find<QTimer>("TimerProgress")->start();

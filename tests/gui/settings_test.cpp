@@ -110,12 +110,14 @@ TEST(SettingsFile, StopsAtABadNumberKeepingWhatWasRead)
     {
         const char* name;
         QByteArray file;
+        int line; // where the bad number stands
     } cases[] = {
-        {"letters after digits", "1\n2\n3\n3\n0\n0\n5\n6\n12abc\n"},
-        {"beyond 32 bits", "1\n2\n3\n3\n0\n0\n5\n6\n2147483648\n"},
-        {"nine hexadecimal digits", "1\n2\n3\n3\n0\n0\n5\n6\n$100000000\n"},
-        {"sign alone", "1\n2\n3\n3\n0\n0\n5\n6\n-\n"},
-        {"word", "1\n2\n3\n3\n0\n0\n5\n6\nten\n"},
+        {"letters after digits", "1\n2\n3\n3\n0\n0\n5\n6\n12abc\n", 9},
+        {"beyond 32 bits", "1\n2\n3\n3\n0\n0\n5\n6\n2147483648\n", 9},
+        {"nine hexadecimal digits", "1\n2\n3\n3\n0\n0\n5\n6\n$100000000\n", 9},
+        {"sign alone", "1\n2\n3\n3\n0\n0\n5\n6\n-\n", 9},
+        {"word after empty lines, CR LF", "1\r\n2\r\n3\r\n3\r\n0\r\n0\r\n5\r\n6\r\n\r\n\r\nten\r\n",
+         11},
     };
     SettingsValues start;
     start.address = QStringLiteral("start address");
@@ -124,6 +126,7 @@ TEST(SettingsFile, StopsAtABadNumberKeepingWhatWasRead)
         const SettingsRead read = ParseSettings(c.file, start);
         EXPECT_FALSE(read.ok);
         EXPECT_EQ(read.error, "Invalid numeric input");
+        EXPECT_EQ(read.errorLine, c.line);
         EXPECT_EQ(read.values.usage[0], 5);
         EXPECT_EQ(read.values.usage[1], 6);
         EXPECT_EQ(read.values.usage[2], 0) << "the failing line keeps its start value";

@@ -5,6 +5,7 @@
 #include "glossy_button.h"
 #include "glow_label.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +83,7 @@ TEST_F(SettingsWindowTest, FirstStartCreatesTheFileAndShutdownRewritesIt)
     EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone);
     EXPECT_TRUE(fake.modal.errors.isEmpty());
 
+    mensor->start(); // a shown window saves where it is
     find<QRadioButton>("RadioButtonLiquids")->click();
     find<QListWidget>("ListBoxFrom")->setCurrentRow(13);
     find<QScrollBar>("ScrollBarExactness")->setValue(3);
@@ -206,7 +208,10 @@ TEST_F(SettingsWindowTest, BadNumberIsReportedAndNothingApplied)
 {
     writeSettings(FileLines({"30", "40", "2", "2", "3", "7", "11", "12", "oops", "0"}));
     start();
-    EXPECT_EQ(fake.modal.errors, QStringList{"Invalid numeric input"});
+    // The designed text first, then which file and line to mend.
+    EXPECT_EQ(fake.modal.errors,
+              QStringList{"Invalid numeric input\n\nSettings file: " +
+                          QDir::toNativeSeparators(fake.settingsFile) + ", line 9"});
     EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone);
     EXPECT_EQ(mensor->alpha.theme().background, DefaultThemeBackground);
     mensor->start();

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -249,6 +251,103 @@ TEST(Termination, DuringTheStartUpNoteEndsTheRunAndSaves)
     EXPECT_EQ(saved.readAll().split('\n').value(12), "4\r") << "Time counted once more at start";
 }
 
+// Settings that cannot be written: a message box when the user ended the
+// run, standard error and status 1 when a signal or the session did, since
+// nobody may be there to close the box.
+TEST(Termination, UnsavableSettingsAreBoxedOnlyForTheUsersExit)
+{
+    const struct
+    {
+        const char* name;
+        bool byUser;
+    } cases[] = {{"Exit clicked", true}, {"termination requested", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeEnvironment fake;
+        ASSERT_TRUE(QDir().mkpath(fake.settingsFile)) << "a folder where the file should be";
+        Termination termination;
+        Mensor mensor(fake.environment(), SampleInstallation());
+        termination.onRequest([&mensor] { mensor.end(); });
+        ASSERT_EQ(fake.modal.errors.size(), 1) << "the start-up read failed";
+        QTimer::singleShot(50, &mensor.alpha, [&] {
+            if (c.byUser)
+                QTest::mouseClick(mensor.alpha.findChild<QAbstractButton*>("ButtonExit"),
+                                  Qt::LeftButton);
+            else
+                termination.request();
+        });
+        EXPECT_EQ(mensor.run(), c.byUser ? 0 : 1);
+        EXPECT_EQ(fake.modal.errors.size(), c.byUser ? 2 : 1);
+        if (c.byUser) {
+            EXPECT_TRUE(fake.modal.errors.last().startsWith(fake.settingsFile));
+        }
+    }
+}
+
+// The same as a process: SIGTERM while the start-up error box is open ends
+// the program at once, saying on standard error which file failed.
+TEST(Termination, SignalWithUnsavableSettingsEndsWithoutWaiting)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("Mensor2"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MENSOR_PROGRAM), program));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("Mensor2.ini"))));
+    TracedProgram run(program);
+    ASSERT_TRUE(run.waitShown("QMessageBox")) << run.output.constData();
+    ::kill(static_cast<pid_t>(run.process.processId()), SIGTERM);
+    ASSERT_TRUE(run.process.waitForFinished(10000)) << "waited for a click";
+    EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.process.exitCode(), 1);
+    const QByteArray errors = run.process.readAllStandardError();
+    EXPECT_TRUE(errors.contains("Mensor2: the settings could not be saved: "))
+        << errors.constData();
+    EXPECT_TRUE(errors.contains(QFile::encodeName(folder.filePath(QStringLiteral("Mensor2.ini")))))
+        << errors.constData();
+}
+
+// A run ended before the window was ever shown (here while the read error
+// is reported) keeps the position the file held instead of saving 0,0.
+TEST(Termination, WindowNeverShownKeepsTheStoredPosition)
+{
+    FakeEnvironment fake;
+    {
+        QFile file(fake.settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("30\r\n40\r\n2\r\n2\r\n0\r\n0\r\n0\r\n0\r\nbad\r\n");
+    }
+    Termination termination;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    ASSERT_EQ(fake.modal.errors.size(), 1);
+    termination.onRequest([&mensor] { mensor.end(); });
+    termination.request();
+    EXPECT_EQ(mensor.run(), 0);
+    QFile saved(fake.settingsFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("30\r\n40\r\n"));
+}
+
+// The session asking for the program's data saves it, but the run goes on:
+// the user may still cancel the logout.
+TEST(Termination, SessionCommitSavesWithoutEndingTheRun)
+{
+    FakeEnvironment fake;
+    Termination termination;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    termination.onRequest([&mensor] { mensor.end(); });
+    termination.onCommitData([&mensor] { mensor.commitData(); });
+    mensor.start();
+    mensor.alpha.findChild<QRadioButton*>("RadioButtonWeights")->click();
+    termination.commitData();
+    QFile saved(fake.settingsFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().split('\n').value(2), "5\r") << "saved with the category in use";
+    EXPECT_FALSE(mensor.alpha.closing());
+    EXPECT_TRUE(mensor.alpha.isVisible());
+    EXPECT_FALSE(termination.requested());
+    mensor.end();
+    EXPECT_EQ(mensor.shutDown(), 0);
+}
+
 // Each kind of modal window the program can show, opened for real and ended
 // from inside its own event loop.
 TEST(Termination, EndsEveryKindOfModalWindow)
@@ -301,6 +400,36 @@ TEST(Termination, EndsEveryKindOfModalWindow)
             EXPECT_EQ(title, c.title);
         }
     }
+}
+
+// The real message box, opened through the desktop's presenter: a server's
+// markup stays text, and the box is wide enough for its whole title.
+TEST(Termination, MessageBoxShowsItsTextAsTextUnderTheWholeTitle)
+{
+    DesktopEnvironment desktop;
+    const Environment environment = desktop.environment();
+    const QString hostile = QStringLiteral("554 <a href='http://example.test/'>click here</a>");
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    int width = 0;
+    QTimer::singleShot(100, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) {
+            format = box->textFormat();
+            shown = box->text();
+            width = box->width();
+        }
+        EndModalWindows();
+    });
+    environment.modal->showError(nullptr, hostile);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, hostile);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance(kApplicationTitle) + 100)
+        << "room for the title and the title bar's buttons";
+    EXPECT_EQ(MakeMessageBox(QMessageBox::Information, nullptr, hostile)->textFormat(),
+              Qt::PlainText);
 }
 
 TEST(Startup, TypingIntoAFreshSupportWindowOpensNoPage)
