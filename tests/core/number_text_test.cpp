@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -79,11 +80,12 @@ TEST(TextToExtended, RoundsCorrectlyToExtendedPrecision)
 TEST(TextToExtended, IgnoresTheProcessLocale)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    bool commaLocale = false;
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"})
-        commaLocale = commaLocale || std::setlocale(LC_NUMERIC, name);
-    if (!commaLocale)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    // The build makes de_DE.UTF-8 for the tests; glibc looks in LOCPATH first.
+    ::setenv("LOCPATH", MENSOR_TEST_LOCALES, 1);
+    const bool commaLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    ::unsetenv("LOCPATH");
+    ASSERT_TRUE(commaLocale) << "the test locale " MENSOR_TEST_LOCALES "/de_DE.UTF-8 is missing";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(TextToExtended("1.5", "."), 1.5L);
     EXPECT_EQ(FormatResult(1.5, 1), "1.5");
     std::setlocale(LC_ALL, previous.c_str());
