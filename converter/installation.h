@@ -48,7 +48,11 @@ QString FindInstallationFile(const QString& programFolder, const QStringList& co
 // The same for this program and the configuration folders of this session.
 QString FindInstallationFile();
 
-// Missing keys (or a missing file) keep their neutral defaults.
+// Reads `key=value` lines under [Maker] and [Mail] as UTF-8: the value is all
+// after the first '=', outer blanks trimmed and one pair of surrounding double
+// quotes removed; only a line starting with ';' or '#' is a comment. Missing
+// or empty keys (or a missing file) keep their neutral defaults; a mail
+// setting that is there but cannot be used is listed in `unusableSettings`.
 Installation LoadInstallation(const QString& path);
 
 } // namespace mensor
