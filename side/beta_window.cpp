@@ -4,6 +4,7 @@
 #include "converter/installation.h"
 #include "converter/seams.h"
 #include "fill_colors.h"
+#include "plain_text.h"
 #include "ui_beta.h"
 #include "window_drag.h"
 
@@ -20,7 +21,7 @@ TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* paren
     FillBackground(donate, QColor(0x41, 0x5B, 0x83));
     donate->setColors(Qt::white, QColor(Qt::cyan));
     donate->setTarget(QUrl(installation.donationPage));
-    donate->setToolTip(installation.verifiedAccountLine());
+    donate->setToolTip(PlainToolTip(installation.verifiedAccountLine())); // as written
     connect(donate, &LinkLabel::activated, this, [&links](const QUrl& url) { links.open(url); });
 
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &QDialog::accept);

@@ -9,6 +9,8 @@
 // Enter or Space open it too, but only after the user has moved the focus to
 // it with Tab: a window that appears while the user is typing elsewhere may
 // hand it the focus, and typed keys must not open a page then.
+// Its captions come from the installation file too, so they are plain text:
+// markup in them shows as written and never makes a link of its own.
 class LinkLabel : public QLabel
 {
     Q_OBJECT

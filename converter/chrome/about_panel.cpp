@@ -2,6 +2,7 @@
 
 #include "converter/installation.h"
 #include "link_label.h"
+#include "plain_text.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -43,10 +44,13 @@ AboutPanel::AboutPanel(QWidget& panel, QLabel& picture, QAbstractButton& button,
 
 void AboutPanel::setInstallation(const Installation& installation)
 {
+    // The values are the installation's, shown as written (the links are
+    // plain-text labels); the targets are opened by the program, not by them.
     const QString account = installation.verifiedAccountLine();
     m_links.site->setText(installation.makerName);
     m_links.site->setTarget(QUrl(installation.makerSite));
-    m_links.site->setToolTip(QStringLiteral("Click here to visit ") + installation.makerName);
+    m_links.site->setToolTip(
+        PlainToolTip(QStringLiteral("Click here to visit ") + installation.makerName));
     m_links.mail->setText(installation.makerAddress);
     m_links.mail->setTarget(QUrl(QStringLiteral("mailto:") + installation.makerAddress));
     m_links.mail->setToolTip(
@@ -56,7 +60,7 @@ void AboutPanel::setInstallation(const Installation& installation)
     m_links.account->setText(account);
     for (LinkLabel* link : {m_links.donation, m_links.account}) {
         link->setTarget(QUrl(installation.donationPage));
-        link->setToolTip(account);
+        link->setToolTip(PlainToolTip(account));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 using namespace mensor;
 using namespace mensor::testing_support;
@@ -385,4 +387,48 @@ TEST(HelpAboutProgram, ConverterOpensTheProgramsMailWindowAndShowsItsMaker)
     EXPECT_EQ(fake.modal.shown, QStringList{"TEpsilon"});
     EXPECT_EQ(mensor.alpha.findChild<QLabel*>(QStringLiteral("LabelURL_QX"))->text(),
               "Example Maker of Measures");
+}
+
+// Installation values that look like markup show as written and make no link of
+// their own; the labels still open the program's targets.
+TEST_F(HelpAboutTest, InstallationValuesShowAsWrittenNotAsMarkup)
+{
+    Installation maker = SampleInstallation();
+    maker.makerName = QStringLiteral("<b>Maker</b> &amp; Sons");
+    maker.makerAddress =
+        QStringLiteral(R"(<a href="https://elsewhere.example.org/">m</a>@example.org)");
+    maker.donationHolder = QStringLiteral("<i>Holder</i>");
+    alpha->setInstallation(maker);
+    const QString account = "Verified PayPal Account: " + maker.makerAddress + " (<i>Holder</i>)";
+    // What a tooltip shows: Qt reads a hint that looks like markup as markup.
+    const auto shownHint = [](const QString& hint) {
+        return Qt::mightBeRichText(hint) ? QTextDocumentFragment::fromHtml(hint).toPlainText()
+                                         : hint;
+    };
+    const struct
+    {
+        const char* name;
+        QString text;
+        QString hint;
+        QUrl target;
+    } rows[] = {
+        {"LabelURL_QX", maker.makerName, "Click here to visit " + maker.makerName,
+         QUrl(maker.makerSite)},
+        {"LabelEMAIL_RW", maker.makerAddress,
+         "Click here to send me an e-mail with suggestions and/or corrections",
+         QUrl("mailto:" + maker.makerAddress)},
+        {"LabelURL_PP2", account, account, QUrl(maker.donationPage)},
+    };
+    openAbout();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* link = find<LinkLabel>(row.name);
+        EXPECT_EQ(link->textFormat(), Qt::PlainText);
+        EXPECT_EQ(link->text(), row.text);
+        EXPECT_EQ(shownHint(link->toolTip()), row.hint);
+        fake.links.opened.clear();
+        QTest::mouseClick(link, Qt::LeftButton, {}, {2, 6});
+        EXPECT_EQ(fake.links.opened, QList<QUrl>{row.target});
+    }
+    EXPECT_EQ(shownHint(find<LinkLabel>("LabelURL_PP1")->toolTip()), account);
 }

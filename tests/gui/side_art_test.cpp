@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 using namespace mensor;
@@ -29,4 +31,28 @@ TEST(SideWindowArt, PictureAndGlyphArriveWithTheFirstShowing)
     note.show();
     EXPECT_EQ(picture->pixmap().size(), QSize(450, 350));
     EXPECT_FALSE(close->icon().isNull());
+}
+
+// The donation hint names the maker as the installation file has it: markup in
+// it shows as written, and the link still opens the donation page.
+TEST(SideWindowArt, SupportHintShowsTheInstallationAsWritten)
+{
+    FakeLinks links;
+    Installation maker;
+    maker.makerAddress =
+        QStringLiteral(R"(<a href="https://elsewhere.example.org/">m</a>@example.org)");
+    maker.donationHolder = QStringLiteral("<b>Holder</b> &lt;Co&gt;");
+    maker.donationPage = QStringLiteral("https://www.example.org/donate");
+    TBeta support(maker, links);
+    auto* donate = support.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
+    ASSERT_NE(donate, nullptr);
+    EXPECT_EQ(donate->textFormat(), Qt::PlainText);
+    // A tooltip reads a hint that looks like markup as markup.
+    const QString hint = donate->toolTip();
+    ASSERT_TRUE(Qt::mightBeRichText(hint));
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(hint).toPlainText(),
+              "Verified PayPal Account: " + maker.makerAddress + " (" + maker.donationHolder + ")");
+    support.show();
+    QTest::mouseClick(donate, Qt::LeftButton);
+    EXPECT_EQ(links.opened, QList<QUrl>{QUrl(maker.donationPage)});
 }
