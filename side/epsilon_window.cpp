@@ -5,6 +5,7 @@
 #include "fill_colors.h"
 #include "mail_exchange.h"
 #include "mail_form.h"
+#include "plain_text.h"
 #include "ui_epsilon.h"
 #include "window_drag.h"
 
@@ -108,7 +109,8 @@ bool TEpsilon::sending() const
 void TEpsilon::setStatus(const QString& text)
 {
     m_ui->LabelStatus->setText(text);
-    m_ui->LabelStatus->setToolTip(text);
+    // The status may be a server's reply, which must not pass for markup.
+    m_ui->LabelStatus->setToolTip(PlainToolTip(text));
 }
 
 quint64 TEpsilon::messageNumber()
@@ -123,9 +125,22 @@ void TEpsilon::ButtonMailClick()
     if (!m_ui->ButtonMail->isEnabled() || sending())
         return;
     const MailFields typed = fields();
+    // The button follows the fields only every half second: a field emptied
+    // since must not send an incomplete mail.
+    if (!SendAllowed(typed)) {
+        m_ui->ButtonMail->setEnabled(false);
+        return;
+    }
     if (const std::optional<QString> problem = AddressProblem(typed.address)) {
         setStatus(*problem);
         m_env.modal->showError(this, *problem);
+        return;
+    }
+    // A setting that cannot be used is named rather than replaced by a
+    // default that sends elsewhere or fails with a misleading reason.
+    if (!m_installation.unusableSettings.isEmpty()) {
+        setStatus(kMailSettingsUnusableStatus);
+        m_env.modal->showError(this, UnusableSettingsMessage(m_installation));
         return;
     }
     if (!HasMailAccount(m_installation) || !m_env.mail) {

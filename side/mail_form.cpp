@@ -51,6 +51,16 @@ QString NoAccountMessage(const Installation& installation)
     return text;
 }
 
+QString UnusableSettingsMessage(const Installation& installation)
+{
+    QString text = installation.unusableSettings.join(u'\n') +
+                   QStringLiteral("\n\nSo your message cannot be sent from here.");
+    if (!installation.makerAddress.isEmpty())
+        text += QStringLiteral(" Please send it by e-mail to: ") + installation.makerAddress +
+                QStringLiteral(". Thanks.");
+    return text;
+}
+
 MailAccount MailAccountOf(const Installation& installation)
 {
     MailAccount account;

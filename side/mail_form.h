@@ -18,6 +18,7 @@ inline const QString kMailSending = QStringLiteral("Sending...");
 inline const QString kMailDisconnecting = QStringLiteral("Disconnecting...");
 inline const QString kMailSent = QStringLiteral("Success. Your message has been sent.");
 inline const QString kMailNoAccountStatus = QStringLiteral("No mail account.");
+inline const QString kMailSettingsUnusableStatus = QStringLiteral("Mail settings cannot be used.");
 
 // Whether the send button may be pressed: an address with an "@" and a "."
 // each after its first character, and a note or all four measure fields.
@@ -32,6 +33,10 @@ bool HasMailAccount(const Installation& installation);
 // Why nothing can be sent from an installation without a mail account, or
 // whose installation file cannot be read.
 QString NoAccountMessage(const Installation& installation);
+
+// Why nothing is sent while mail settings cannot be used: each of them named,
+// then where to write instead.
+QString UnusableSettingsMessage(const Installation& installation);
 
 MailAccount MailAccountOf(const Installation& installation);
 

@@ -11,9 +11,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <arpa/inet.h>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -96,6 +99,12 @@ MailFields Proposal(const QString& address = QStringLiteral("reader@example.net"
             QStringLiteral("0.296"),
             QStringLiteral("Meter"),
             QString()};
+}
+
+// What a tooltip shows: Qt renders text that looks like markup as markup.
+QString ShownToolTip(const QString& tip)
+{
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
 // The body of a message as it went over the wire.
@@ -297,6 +306,11 @@ TEST_F(MailWindowTest, RefusesWhatCannotBeSent)
     noAccount.mailHost.clear();
     Installation unreadable;
     unreadable.unreadableFile = QStringLiteral("/etc/xdg/Mensor2-installation.ini");
+    Installation unusable = SampleInstallation();
+    unusable.unusableSettings = {
+        QStringLiteral("MailPort=abc in /etc/xdg/Mensor2-installation.ini is not a port."),
+        QStringLiteral("MailReplyTimeout=-1 in /etc/xdg/Mensor2-installation.ini is not a "
+                       "number of seconds.")};
     const struct
     {
         const char* name;
@@ -315,6 +329,10 @@ TEST_F(MailWindowTest, RefusesWhatCannotBeSent)
         {"installation file not readable", unreadable, QStringLiteral("reader@example.net"),
          "The installation file /etc/xdg/Mensor2-installation.ini cannot be read, so your "
          "message cannot be sent from here."},
+        {"mail settings that cannot be used", unusable, QStringLiteral("reader@example.net"),
+         unusable.unusableSettings.join(u'\n') +
+             "\n\nSo your message cannot be sent from here. Please send it by e-mail to: "
+             "maker@example.org. Thanks."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,6 +345,59 @@ TEST_F(MailWindowTest, RefusesWhatCannotBeSent)
         EXPECT_NE(status()->text(), kMailReady);
         EXPECT_EQ(mensor->alpha.rememberedAddress(), kDefaultAddress);
     }
+    EXPECT_EQ(status()->text(), "Mail settings cannot be used.");
+}
+
+// The button follows the fields every half second only; the click itself
+// must not send what the fields no longer allow.
+TEST_F(MailWindowTest, SendChecksTheFieldsAgainAtTheClick)
+{
+    MailFields noteOnly = Proposal();
+    noteOnly.era.clear();
+    noteOnly.note = QStringLiteral("A fine program.");
+    const struct
+    {
+        const char* name;
+        MailFields fields;
+        std::function<void()> change;
+    } cases[] = {
+        {"note cleared", noteOnly,
+         [this] {
+             memo()->clear();
+         }},
+        {"measure field cleared", Proposal(),
+         [this] {
+             edit("EditMailAmount")->clear();
+         }},
+        {"address emptied", Proposal(),
+         [this] {
+             edit("EditEMail")->clear();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(c.fields);
+        window().TimerCheckTimer();
+        ASSERT_TRUE(sendButton()->isEnabled());
+        c.change();
+        // The handler as the button runs it, before the next check.
+        window().ButtonMailClick();
+        EXPECT_TRUE(fake.mail.submissions.isEmpty());
+        EXPECT_TRUE(fake.modal.errors.isEmpty());
+        EXPECT_TRUE(fake.modal.informations.isEmpty());
+        EXPECT_EQ(status()->text(), kMailReady);
+        EXPECT_FALSE(sendButton()->isEnabled());
+    }
+}
+
+TEST_F(MailWindowTest, ServerTextShowsAsWritten)
+{
+    const QString reply = QStringLiteral("554 <a href='http://example.test/'>click here</a>");
+    fake.mail.outcome = {MailOutcome::Kind::Refused, reply};
+    send(Proposal());
+    EXPECT_EQ(status()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(status()->text(), reply);
+    EXPECT_EQ(ShownToolTip(status()->toolTip()), reply);
 }
 
 TEST_F(MailWindowTest, ShowsTheExchangeLiveAndTakesNoInputMeanwhile)
