@@ -1,5 +1,7 @@
 // The suggestion mail from typed fields: the composed HTML body and the
-// message as it goes over the wire.
+// message as it goes over the wire. The checks state what must hold for any
+// input, each in its own terms, so a fault in the code checked is not
+// mirrored by the check.
 //
 // Input: fields separated by 0x1F: address, era, old measure, amount, modern
 // measure, note, subject, first recipient, second recipient, Message-ID.
@@ -12,15 +14,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+const QString kCrLf = QStringLiteral("\r\n");
 
-void Check(bool condition, const char* what)
+void Check(bool condition, const char* what, const char* which = "")
 {
     if (!condition) {
-        std::fprintf(stderr, "property broken: %s\n", what);
+        std::fprintf(stderr, "property broken: %s%s\n", which, what);
         std::abort();
     }
 }
@@ -42,22 +45,85 @@ bool IsLineBreaker(QChar c)
            c.category() == QChar::Separator_Paragraph;
 }
 
-// What the subject reads as: each run of line breakers one space.
-QString OneLine(const QString& text)
+// The text without line breakers and blanks: what the subject must keep of
+// the typed one, whatever becomes of its line breaks.
+QString Letters(const QString& text)
 {
-    QString line;
-    bool inBreak = false;
+    QString kept;
     for (const QChar c : text) {
-        if (IsLineBreaker(c)) {
-            if (!inBreak)
-                line += u' ';
-            inBreak = true;
-        } else {
-            line += c;
-            inBreak = false;
-        }
+        if (!IsLineBreaker(c) && !c.isSpace())
+            kept += c;
     }
-    return line;
+    return kept;
+}
+
+// Line breaks as the body writes them: CR LF, a lone CR and a lone LF each
+// end a line with CR LF.
+QString WithCrLf(const QString& text)
+{
+    QString lines;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') {
+            lines += c;
+            continue;
+        }
+        lines += kCrLf;
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+    }
+    return lines;
+}
+
+// What a mail reader shows of a stretch of HTML that holds no markup: its
+// character references turned back into characters. Nothing when it holds
+// "<", ">", a quote or a lone "&", which would make typed text markup.
+std::optional<QString> ReadAsText(const QString& html)
+{
+    static const struct
+    {
+        const char16_t* name;
+        char16_t character;
+    } kNamed[] = {{u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}, {u"quot", u'"'}, {u"apos", u'\''}};
+    QString text;
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (c == u'<' || c == u'>' || c == u'"' || c == u'\'')
+            return std::nullopt;
+        if (c != u'&') {
+            text += c;
+            continue;
+        }
+        const qsizetype end = html.indexOf(u';', i);
+        if (end < 0)
+            return std::nullopt;
+        const QStringView name = QStringView(html).mid(i + 1, end - i - 1);
+        i = end;
+        if (name.startsWith(u'#')) {
+            bool ok = false;
+            const bool hex = name.size() > 1 && (name.at(1) == u'x' || name.at(1) == u'X');
+            const uint code = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+            if (!ok || code == 0 || code > 0x10FFFF)
+                return std::nullopt;
+            const char32_t point = code;
+            text += QString::fromUcs4(&point, 1);
+            continue;
+        }
+        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
+                                        [&name](const auto& n) { return name == n.name; });
+        if (named == std::end(kNamed))
+            return std::nullopt;
+        text += QChar(named->character);
+    }
+    return text;
+}
+
+// A stretch of the body that holds typed text must read as that text.
+void CheckTyped(const QString& stretch, const QString& typed, const char* which)
+{
+    const std::optional<QString> read = ReadAsText(stretch);
+    Check(read.has_value(), "typed text stands in the body as markup", which);
+    Check(*read == WithCrLf(typed), "typed text reads otherwise in the body", which);
 }
 
 // The refusal the composer promises, written out character by character:
@@ -91,6 +157,59 @@ void CheckBody(const mensor::MailFields& fields, const QStringList& lines)
 {
     for (const QString& line : lines)
         Check(!line.contains(u'\r') && !line.contains(u'\n'), "a body line holds a line break");
+    const QString body = lines.join(kCrLf);
+
+    // The first line names the sender, the last one gives it as the contact;
+    // the template's markup around them cannot come from typed text, which
+    // holds no "<".
+    const QString from = QStringLiteral("to: Tavin<br>From: ");
+    const QString fontEnd = QStringLiteral("</font>");
+    const qsizetype fromAt = body.indexOf(from);
+    Check(fromAt >= 0, "no sender in the first line");
+    const qsizetype senderStart = fromAt + from.size();
+    const qsizetype senderEnd = body.indexOf(fontEnd, senderStart);
+    Check(senderEnd >= 0, "the sender's font is not closed");
+    CheckTyped(body.mid(senderStart, senderEnd - senderStart), fields.address, "the sender: ");
+
+    const QString opening = QStringLiteral("<em><b>User Notification</b></em><br><br>");
+    const qsizetype openingAt = body.indexOf(opening, senderEnd);
+    Check(openingAt >= 0, "no notification heading");
+    const qsizetype middleStart = openingAt + opening.size();
+    const QString closing = QStringLiteral("<br><br>Sincerely,<br><br><i>A User of the Mensor "
+                                           "v2</i><br>Contact: ");
+    const qsizetype closingAt = body.lastIndexOf(closing);
+    Check(closingAt >= middleStart, "no closing after the notification heading");
+    const qsizetype contactStart = closingAt + closing.size();
+    const qsizetype contactEnd = body.indexOf(fontEnd, contactStart);
+    Check(contactEnd >= 0, "the contact's font is not closed");
+    CheckTyped(body.mid(contactStart, contactEnd - contactStart), fields.address, "the contact: ");
+
+    // Between them, each on lines of its own: the measure sentence when all
+    // four fields are filled in, then the note when there is one.
+    QString middle = body.mid(middleStart, closingAt - middleStart);
+    Check(middle.startsWith(kCrLf), "the first line does not end after its heading");
+    middle.remove(0, kCrLf.size());
+    const QString noteMark = QStringLiteral("<br><br>");
+    const qsizetype noteAt = middle.indexOf(noteMark);
+    Check((noteAt >= 0) == !fields.note.isEmpty(), "a note line without a note, or none for one");
+    const QString sentence = noteAt >= 0 ? middle.left(noteAt) : middle;
+    if (!fields.era.isEmpty() && !fields.oldMeasure.isEmpty() && !fields.amount.isEmpty() &&
+        !fields.modernMeasure.isEmpty()) {
+        CheckTyped(sentence,
+                   fields.era + QStringLiteral(": 1 ") + fields.oldMeasure +
+                       QStringLiteral(" equals to ") + fields.amount + u' ' + fields.modernMeasure +
+                       QStringLiteral(".\n"),
+                   "the measure sentence: ");
+    } else {
+        Check(sentence.isEmpty(), "a measure sentence without all four fields");
+    }
+    if (noteAt >= 0) {
+        // The note's own last line break ends its last line.
+        const QString note = WithCrLf(fields.note);
+        CheckTyped(middle.mid(noteAt + noteMark.size()), note.endsWith(kCrLf) ? note : note + kCrLf,
+                   "the note: ");
+    }
+
     // Typed text is escaped, so the markup is the template's alone: the same
     // as with harmless text in the fields that are filled in.
     const auto placeholder = [](const QString& field) {
@@ -99,17 +218,11 @@ void CheckBody(const mensor::MailFields& fields, const QStringList& lines)
     const mensor::MailFields plain{placeholder(fields.address),       placeholder(fields.era),
                                    placeholder(fields.oldMeasure),    placeholder(fields.amount),
                                    placeholder(fields.modernMeasure), placeholder(fields.note)};
-    const QString body = lines.join(QString());
-    const QString reference = mensor::ComposeMailBody(plain).join(QString());
+    const QString reference = mensor::ComposeMailBody(plain).join(kCrLf);
     Check(Tags(body) == Tags(reference), "typed text added markup");
+    Check(body.count(u'<') == reference.count(u'<'), "typed text added a \"<\"");
     Check(body.count(u'>') == reference.count(u'>'), "typed text added a \">\"");
     Check(body.count(u'"') == reference.count(u'"'), "typed text added a quote");
-    // A typed text without line breaks stands escaped in the body.
-    const QString joined = lines.join(QStringLiteral("\r\n"));
-    for (const QString* field : {&fields.address, &fields.note}) {
-        if (!field->contains(u'\r') && !field->contains(u'\n'))
-            Check(joined.contains(mensor::HtmlEscaped(*field)), "a typed text is missing");
-    }
 }
 
 // The subject's value, folded lines joined, decoded from its encoded words.
@@ -139,6 +252,8 @@ void CheckMessage(const mensor::MailMessageParts& parts, const QByteArray& messa
         if (message[i] == '\n')
             Check(i > 0 && message[i - 1] == '\r', "a bare LF");
     }
+    for (const QByteArray& line : message.split('\n'))
+        Check(line.size() <= 998 + 1, "a line longer than 998 bytes"); // + its CR
     const qsizetype blank = message.indexOf("\r\n\r\n");
     Check(blank > 0, "no blank line after the headers");
     const QByteArrayList lines = message.left(blank).split('\n');
@@ -169,8 +284,10 @@ void CheckMessage(const mensor::MailMessageParts& parts, const QByteArray& messa
     if (recipientsClean)
         Check(values[4].split(',').size() == parts.to.size(), "the recipients changed in number");
     Check(values[2] == values[3], "From and Reply-To differ");
-    Check(DecodedSubject(values[5]) == OneLine(parts.subject).toUtf8(),
-          "the subject reads otherwise");
+    const QString subject = QString::fromUtf8(DecodedSubject(values[5]));
+    Check(std::none_of(subject.cbegin(), subject.cend(), IsLineBreaker),
+          "the subject holds a line breaker");
+    Check(Letters(subject) == Letters(parts.subject), "the subject reads otherwise");
 
     QByteArray base64;
     for (const QByteArray& line : message.mid(blank + 4).split('\n')) {
