@@ -404,15 +404,21 @@ TEST_F(MailWindowTest, ShowsTheExchangeLiveAndTakesNoInputMeanwhile)
 {
     std::atomic<bool> release{false};
     fake.mail.statuses = {QStringLiteral("220 mail.example.org ESMTP ready")};
+    // The exchange goes on until the test has looked; the bound only ends a
+    // run whose status never arrived.
     fake.mail.during = [&](MailProgress& progress) {
         progress.status(QStringLiteral("250 AUTH LOGIN"));
-        for (int wait = 0; wait < 500 && !release; ++wait)
+        for (int wait = 0; wait < 3000 && !release; ++wait)
             QThread::msleep(10);
     };
     QString shownMeanwhile;
     QString hintMeanwhile;
     bool visibleMeanwhile = false;
-    QTimer::singleShot(300, &window(), [&] {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &window(), [&] {
+        if (status()->text() != "250 AUTH LOGIN")
+            return;
+        watch.stop();
         shownMeanwhile = status()->text();
         hintMeanwhile = status()->toolTip();
         // A click on Close and typing must not reach the window now.
@@ -421,6 +427,7 @@ TEST_F(MailWindowTest, ShowsTheExchangeLiveAndTakesNoInputMeanwhile)
         visibleMeanwhile = window().isVisible();
         release = true;
     });
+    watch.start(10);
     send(Proposal());
     EXPECT_TRUE(release) << "the exchange ended on its own";
     EXPECT_EQ(shownMeanwhile, "250 AUTH LOGIN");
