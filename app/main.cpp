@@ -1,8 +1,9 @@
 #include "app/mensor_app.h"
 #include "app/termination.h"
 #include "app/window_trace.h"
+#include "converter/core/file_locations.h"
 #include "converter/desktop_environment.h"
-#include "side/mail_module.h"
+#include "mail/mail_module.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "mensor_app.h"
+#include "app/mensor_app.h"
 
+#include "app/termination.h"
 #include "converter/fonts.h"
-#include "termination.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "converter/alpha_window.h"
-#include "converter/installation.h"
-#include "side/beta_window.h"
-#include "side/delta_window.h"
-#include "side/epsilon_window.h"
+#include "converter/converter_window.h"
+#include "converter/core/installation.h"
+#include "side/note_window.h"
+#include "side/suggestion_window.h"
+#include "side/support_window.h"
 
 namespace mensor {
 

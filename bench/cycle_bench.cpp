@@ -1,7 +1,7 @@
 // One tick of the converter's 100 ms cycle with both lists selected: the
 // activity bars, the conversion, the result field and the clipboard watch.
-#include "converter/alpha_window.h"
-#include "fakes.h"
+#include "converter/converter_window.h"
+#include "tests/gui/fakes.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 // Painting the whole converter window offscreen, as after an expose: every
 // control, the glass layers, the glow labels and the glass buttons. Their
 // caches are warm after the first frame, as they are on screen.
-#include "converter/alpha_window.h"
-#include "fakes.h"
+#include "converter/converter_window.h"
+#include "tests/gui/fakes.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "convert_cli.h"
+#include "cli/convert_cli.h"
 
+#include "cli/name_match.h"
 #include "conversion/calculate.h"
 #include "conversion/category.h"
 #include "conversion/factors.h"
-#include "name_match.h"
 
 #include <algorithm>
 #include <array>

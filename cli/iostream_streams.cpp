@@ -1,6 +1,6 @@
 // Kept apart from the converter so the program, which uses C stdio, links no
 // iostreams.
-#include "convert_cli.h"
+#include "cli/convert_cli.h"
 
 #include <istream>
 #include <ostream>

@@ -1,5 +1,5 @@
-#include "convert_cli.h"
-#include "stdio_streams.h"
+#include "cli/convert_cli.h"
+#include "cli/stdio_streams.h"
 
 #include <string_view>
 #include <vector>

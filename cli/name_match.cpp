@@ -1,4 +1,4 @@
-#include "name_match.h"
+#include "cli/name_match.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "stdio_streams.h"
+#include "cli/stdio_streams.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert_cli.h"
+#include "cli/convert_cli.h"
 
 #include <memory>
 #include <string>

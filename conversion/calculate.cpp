@@ -1,8 +1,8 @@
-#include "calculate.h"
+#include "conversion/calculate.h"
 
-#include "factors.h"
-#include "number_text.h"
-#include "temperature.h"
+#include "conversion/factors.h"
+#include "conversion/number_text.h"
+#include "conversion/temperature.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "category.h"
-#include "conversion_error.h"
+#include "conversion/category.h"
+#include "conversion/conversion_error.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "catalogue_data.h"
-#include "category.h"
-#include "factor_data.h"
-#include "factors.h"
+#include "conversion/catalogue_data.h"
+#include "conversion/category.h"
+#include "conversion/factor_data.h"
+#include "conversion/factors.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The measure lists in display order. A position in these lists is stored in
 // users' settings files and selects the temperature formulas: never reorder.
 
-#include "catalogue_data.h"
+#include "conversion/catalogue_data.h"
 
 namespace mensor::data {
 

@@ -1,7 +1,7 @@
 // One factor per measure: the size of one unit in the category's base unit.
 // Each literal is the shortest decimal that reads back as the intended double.
 
-#include "factor_data.h"
+#include "conversion/factor_data.h"
 
 namespace mensor::data {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "factors.h"
+#include "conversion/factors.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "category.h"
+#include "conversion/category.h"
 
 #include <span>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "temperature.h"
+#include "conversion/temperature.h"
 
-#include "number_text.h"
+#include "conversion/number_text.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculate.h"
+#include "conversion/calculate.h"
 
 #include <string_view>
 

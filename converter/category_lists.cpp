@@ -1,4 +1,4 @@
-#include "category_lists.h"
+#include "converter/category_lists.h"
 
 #include <QListWidget>
 #include <array>

@@ -1,4 +1,4 @@
-#include "colors.h"
+#include "converter/colors.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,8 @@
-#include "desktop_environment.h"
+#include "converter/desktop_environment.h"
 
-#include "installation.h"
-#include "settings_file.h"
+#include "converter/core/file_locations.h"
+#include "converter/core/installation.h"
+#include "converter/core/settings_file.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,21 +92,6 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, QWidget* par
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     return box;
-}
-
-QString DesktopSettingsFile()
-{
-    const auto writable = [](const QString& folder) {
-        return QFileInfo(folder).isWritable();
-    };
-    SettingsPlaces places;
-    places.programFile = QCoreApplication::applicationFilePath();
-    places.workingFolder = QDir::currentPath();
-    places.userConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    places.installFolder = QStringLiteral(MENSOR_INSTALL_BINDIR);
-    places.installedLayout =
-        QFileInfo(InstalledInstallationFile(QCoreApplication::applicationDirPath())).isFile();
-    return SettingsFileLocation(places, writable);
 }
 
 struct DesktopEnvironment::Parts

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams.h"
+#include "converter/environment.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -10,10 +10,6 @@
 class QClipboard;
 
 namespace mensor {
-
-// Mensor2.ini for this program: beside it, in the working folder or in the
-// user's configuration folder, whichever the location rule picks.
-QString DesktopSettingsFile();
 
 // A message box with the application title, showing `text` as plain text
 // (it may quote a server's reply or a file's contents), wide enough for the

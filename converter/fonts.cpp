@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "converter/fonts.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "keyboard.h"
+#include "converter/keyboard.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "accessible_names.h"
+#include "widgets/accessible_names.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocumentFragment>
+
+namespace mensor {
 
 namespace {
 
@@ -42,3 +44,5 @@ void NameControlsForScreenReaders(QWidget* window)
             widget->setAccessibleName(hint);
     }
 }
+
+} // namespace mensor

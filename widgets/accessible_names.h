@@ -2,7 +2,11 @@
 
 class QWidget;
 
+namespace mensor {
+
 // Gives every control inside `window` that a screen reader could not
 // announce by name one: its hint, or for a captionless title-bar button its
 // hint too. Controls that already read out a caption keep it.
 void NameControlsForScreenReaders(QWidget* window);
+
+} // namespace mensor

@@ -1,9 +1,11 @@
-#include "activity_bar.h"
+#include "widgets/activity_bar.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+
+namespace mensor {
 
 ActivityBar::ActivityBar(QWidget* parent) : QWidget(parent)
 {
@@ -70,3 +72,5 @@ void ActivityBar::paintEvent(QPaintEvent*)
     gradient.setColorAt(1.0, m_gradient);
     painter.fillRect(QRect(0, 0, filled, height()), gradient);
 }
+
+} // namespace mensor

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace mensor {
+
 // A thin bar whose filled part runs from the left edge to the position; the
 // converter moves it one unit per tick to show that the cycle is alive.
 class ActivityBar : public QWidget
@@ -45,3 +47,5 @@ private:
     QColor m_gradient{0x1A, 0x26, 0x09};
     QColor m_bar{0xD7, 0xFF, 0x82};
 };
+
+} // namespace mensor

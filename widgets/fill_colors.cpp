@@ -1,6 +1,8 @@
-#include "fill_colors.h"
+#include "widgets/fill_colors.h"
 
 #include <QWidget>
+
+namespace mensor {
 
 void SetRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
@@ -23,3 +25,5 @@ void FillBackground(QWidget* widget, const QColor& background, const QColor& tex
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
+
+} // namespace mensor

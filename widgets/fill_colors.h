@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace mensor {
+
 // Palette colours for the skinned windows, which paint their backgrounds
 // themselves instead of following the platform's style.
 
@@ -16,3 +18,5 @@ void FillBackground(QWidget* widget, const QColor& background);
 
 // Fills the widget's background with `background` and writes its text in `text`.
 void FillBackground(QWidget* widget, const QColor& background, const QColor& text);
+
+} // namespace mensor

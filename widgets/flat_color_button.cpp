@@ -1,7 +1,9 @@
-#include "flat_color_button.h"
+#include "widgets/flat_color_button.h"
 
 #include <QEnterEvent>
 #include <QPainter>
+
+namespace mensor {
 
 FlatColorButton::FlatColorButton(QWidget* parent) : QAbstractButton(parent)
 {
@@ -85,3 +87,5 @@ void FlatColorButton::paintEvent(QPaintEvent*)
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }
+
+} // namespace mensor

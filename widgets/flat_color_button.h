@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+namespace mensor {
+
 // A flat button painted in one colour, with a hot colour under the pointer and
 // a down colour while pressed. Disabled, it shows its disabled colours.
 class FlatColorButton : public QAbstractButton
@@ -42,3 +44,5 @@ private:
     QColor m_disabledCaption{Qt::white};
     bool m_hovered = false;
 };
+
+} // namespace mensor

@@ -1,7 +1,9 @@
-#include "focus_ring.h"
+#include "widgets/focus_ring.h"
 
 #include <QEvent>
 #include <QPainter>
+
+namespace mensor {
 
 namespace {
 
@@ -53,3 +55,5 @@ void FocusRing::paintEvent(QPaintEvent*)
     painter.setPen(pen);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace mensor

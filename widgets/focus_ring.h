@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace mensor {
+
 // A dotted frame around another widget while that widget has the keyboard
 // focus, for controls whose style shows no focus of their own (lists, scroll
 // bars). It lies beside the widget, in the same parent, and takes no clicks.
@@ -22,3 +24,5 @@ private:
 
     QPointer<QWidget> m_target;
 };
+
+} // namespace mensor

@@ -1,9 +1,11 @@
-#include "glass_layer.h"
+#include "widgets/glass_layer.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+namespace mensor {
 
 namespace {
 
@@ -101,3 +103,5 @@ void GlassLayer::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_pane);
 }
+
+} // namespace mensor

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace mensor {
+
 // A tinted pane of glass laid under other controls: the tint with a soft
 // vertical sheen, a highlight band near its top and a fine light edge. The
 // painted pane is cached, so repainting it is one copy.
@@ -34,3 +36,5 @@ private:
     QColor m_tint{0x4F, 0x4F, 0x00};
     int m_transparency = 60;
 };
+
+} // namespace mensor

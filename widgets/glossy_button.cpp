@@ -1,10 +1,12 @@
-#include "glossy_button.h"
+#include "widgets/glossy_button.h"
 
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+
+namespace mensor {
 
 namespace {
 
@@ -163,3 +165,5 @@ void GlossyButton::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(body.adjusted(3, 3, -3, -3), radius - 2, radius - 2);
     }
 }
+
+} // namespace mensor

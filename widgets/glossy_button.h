@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <array>
 
+namespace mensor {
+
 // A rounded glass button: a pane tinted with the face colour, through which
 // the surface beneath shows, a white gloss on its upper half as strong as the
 // gloss level, a frame in a second colour, and a white caption lifted off the
@@ -57,3 +59,5 @@ private:
     int m_gloss = 37;
     int m_opacity = 35;
 };
+
+} // namespace mensor

@@ -1,9 +1,11 @@
-#include "glow_label.h"
+#include "widgets/glow_label.h"
 
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <vector>
+
+namespace mensor {
 
 namespace {
 
@@ -129,3 +131,5 @@ void GlowLabel::paintEvent(QPaintEvent*)
     painter.setPen(m_textColor);
     painter.drawText(textArea(), flags, m_text);
 }
+
+} // namespace mensor

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace mensor {
+
 // A text surrounded by a soft halo in the glow colour.
 class GlowLabel : public QWidget
 {
@@ -37,3 +39,5 @@ private:
     QColor m_textColor{0x00, 0x40, 0x00};
     QColor m_glowColor{0xD7, 0xFF, 0x82};
 };
+
+} // namespace mensor

@@ -1,7 +1,9 @@
-#include "gradient_bar.h"
+#include "widgets/gradient_bar.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+
+namespace mensor {
 
 GradientBar::GradientBar(QWidget* parent) : QWidget(parent)
 {
@@ -35,3 +37,5 @@ void GradientBar::paintEvent(QPaintEvent*)
     gradient.setColorAt(1, m_end);
     painter.fillRect(rect(), gradient);
 }
+
+} // namespace mensor

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace mensor {
+
 // A strip filled with a linear gradient from its start to its end colour.
 class GradientBar : public QWidget
 {
@@ -30,3 +32,5 @@ private:
     QColor m_end{Qt::black};
     Qt::Orientation m_orientation = Qt::Vertical;
 };
+
+} // namespace mensor

@@ -1,6 +1,8 @@
-#include "group_panel.h"
+#include "widgets/group_panel.h"
 
 #include <QPainter>
+
+namespace mensor {
 
 void GroupPanel::paintEvent(QPaintEvent*)
 {
@@ -23,3 +25,5 @@ void GroupPanel::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }
+
+} // namespace mensor

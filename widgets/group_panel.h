@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+namespace mensor {
+
 // A group box drawn the classic way whatever the style: face colour, an
 // etched frame, and the caption 8 pixels in from the left edge, so that
 // decorations placed along the edges never cover it.
@@ -15,3 +17,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace mensor

@@ -1,8 +1,10 @@
-#include "link_label.h"
+#include "widgets/link_label.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+namespace mensor {
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
@@ -90,3 +92,5 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     }
     QLabel::keyPressEvent(event);
 }
+
+} // namespace mensor

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QUrl>
 
+namespace mensor {
+
 // An underlined label that changes colour under the pointer and, when
 // clicked, asks for its target to be opened (the owner decides how).
 // Enter or Space open it too, but only after the user has moved the focus to
@@ -46,3 +48,5 @@ private:
     bool m_byTab = false;    // the last focus came with a Tab reason
     bool m_keysOpen = false; // ...and from another control of this window
 };
+
+} // namespace mensor

@@ -1,4 +1,4 @@
-#include "plain_text.h"
+#include "widgets/plain_text.h"
 
 #include <QTextDocument>
 

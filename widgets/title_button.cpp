@@ -1,7 +1,9 @@
-#include "title_button.h"
+#include "widgets/title_button.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+
+namespace mensor {
 
 TitleButton::TitleButton(QWidget* parent) : QAbstractButton(parent)
 {
@@ -51,3 +53,5 @@ void TitleButton::paintEvent(QPaintEvent*)
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
 }
+
+} // namespace mensor

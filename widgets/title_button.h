@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+namespace mensor {
+
 // The small buttons of a title bar: a face shaded from the face colour down to
 // a second colour, with a bold white caption or an icon. Also used without a
 // caption as a colour swatch.
@@ -29,3 +31,5 @@ private:
     QColor m_face{0x28, 0x43, 0xAC};
     QColor m_second{0x20, 0x35, 0x8A};
 };
+
+} // namespace mensor

@@ -1,4 +1,4 @@
-#include "window_drag.h"
+#include "widgets/window_drag.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+
+namespace mensor {
 
 namespace {
 
@@ -183,3 +185,5 @@ void WindowDragger::watchApplication(bool on)
         m_applicationHook = nullptr;
     }
 }
+
+} // namespace mensor

@@ -8,6 +8,8 @@
 class QMouseEvent;
 class QWidget;
 
+namespace mensor {
+
 // Moves a frameless window while the left button is held on one of its drag
 // areas. The window system is asked for its interactive move, which follows
 // the pointer until the button is released; where it has none (no window
@@ -66,3 +68,5 @@ private:
     bool m_pressOnItem = false;           // the last press hit an item of an item view
     QPoint m_grabOffset;                  // pointer minus window position while following
 };
+
+} // namespace mensor

@@ -1,8 +1,8 @@
-#include "about_panel.h"
+#include "converter/chrome/about_panel.h"
 
-#include "converter/installation.h"
-#include "link_label.h"
-#include "plain_text.h"
+#include "converter/core/installation.h"
+#include "widgets/link_label.h"
+#include "widgets/plain_text.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -8,9 +8,10 @@ class QAbstractButton;
 class QLabel;
 class QTimer;
 class QWidget;
-class LinkLabel;
 
 namespace mensor {
+
+class LinkLabel;
 
 struct Installation;
 

@@ -1,4 +1,4 @@
-#include "help_marquee.h"
+#include "converter/chrome/help_marquee.h"
 
 #include <QAbstractButton>
 #include <QLabel>

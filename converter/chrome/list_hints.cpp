@@ -1,4 +1,4 @@
-#include "list_hints.h"
+#include "converter/chrome/list_hints.h"
 
 #include <QListWidget>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "title_bar_chrome.h"
+#include "converter/chrome/title_bar_chrome.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // The clipboard offer on arbitrary text with the usual and unusual decimal
 // separators: an offer must itself read as a number with that separator.
 #include "conversion/number_text.h"
-#include "converter/cycle_logic.h"
+#include "converter/core/cycle_rules.h"
 
 #include <cstdint>
 #include <cstdio>

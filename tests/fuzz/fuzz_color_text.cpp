@@ -1,6 +1,6 @@
 // The colour texts of the settings file: any text read as a colour, and a
 // colour that was read written and read again.
-#include "converter/theme.h"
+#include "converter/core/theme_colors.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,8 +5,8 @@
 //
 // Input: fields separated by 0x1F: address, era, old measure, amount, modern
 // measure, note, subject, first recipient, second recipient, Message-ID.
-#include "side/mail_composer.h"
-#include "side/mail_message.h"
+#include "mail/mail_composer.h"
+#include "mail/mail_message.h"
 
 #include <QByteArrayList>
 #include <QTimeZone>

@@ -1,6 +1,6 @@
 // Mensor2.ini read from arbitrary bytes; what was read, written and read
 // again must come back the same, all in memory.
-#include "converter/settings_file.h"
+#include "converter/core/settings_file.h"
 
 #include <cstdint>
 #include <cstdio>

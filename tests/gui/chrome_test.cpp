@@ -1,12 +1,12 @@
 // The frame's work on the borderless converter: dragging (also of the support
 // and note windows), stay on top, roll-up, repaints after a move and the hints
 // of the lists.
-#include "alpha_fixture.h"
 #include "converter/chrome/title_bar_chrome.h"
-#include "converter/installation.h"
-#include "side/beta_window.h"
-#include "side/delta_window.h"
-#include "window_drag.h"
+#include "converter/core/installation.h"
+#include "side/note_window.h"
+#include "side/support_window.h"
+#include "tests/gui/converter_fixture.h"
+#include "widgets/window_drag.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "converter/installation.h"
-#include "converter/seams.h"
-#include "side/mail_transport.h"
+#include "converter/core/installation.h"
+#include "converter/environment.h"
+#include "mail/mail_transport.h"
+#include "tests/core/core_fakes.h"
 
 #include <QDialog>
 #include <QList>
@@ -12,28 +13,7 @@
 #include <functional>
 #include <ostream>
 
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace mensor::testing_support {
-
-// Hands out the queued draws, then `fallback`.
-struct FakeRandom : RandomSource
-{
-    std::deque<int> draws;
-    int fallback = 0;
-    int draw(int, int) override
-    {
-        if (draws.empty())
-            return fallback;
-        const int value = draws.front();
-        draws.pop_front();
-        return value;
-    }
-};
 
 struct FakeClipboard : Clipboard
 {

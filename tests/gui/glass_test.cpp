@@ -1,10 +1,10 @@
 // The glass of the converter window: the two glass layers under its controls,
 // in the theme's colours and draggable, and the glass buttons' pressed look.
-#include "alpha_fixture.h"
-#include "converter/theme.h"
-#include "glass_layer.h"
-#include "glossy_button.h"
-#include "window_drag.h"
+#include "converter/colors.h"
+#include "tests/gui/converter_fixture.h"
+#include "widgets/glass_layer.h"
+#include "widgets/glossy_button.h"
+#include "widgets/window_drag.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -79,7 +79,8 @@ TEST_F(GlassTest, TintsFollowTheThemeAtOnce)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         click(row.button);
-        expectTints(ToQColor(row.background), ToQColor(Colorize(row.background, clRed, 65)));
+        expectTints(ToQColor(row.background),
+                    ToQColor(Colorize(row.background, clRed, 65, ColorToRGB)));
     }
 }
 

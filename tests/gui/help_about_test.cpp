@@ -1,10 +1,9 @@
-#include "alpha_fixture.h"
 #include "app/mensor_app.h"
 #include "converter/chrome/about_panel.h"
 #include "converter/chrome/help_marquee.h"
 #include "converter/colors.h"
-#include "converter/theme.h"
-#include "link_label.h"
+#include "tests/gui/converter_fixture.h"
+#include "widgets/link_label.h"
 
 #include <QApplication>
 #include <QEnterEvent>

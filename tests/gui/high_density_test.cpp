@@ -1,6 +1,6 @@
 #include "app/mensor_app.h"
-#include "fakes.h"
-#include "glow_label.h"
+#include "tests/gui/fakes.h"
+#include "widgets/glow_label.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "alpha_fixture.h"
 #include "app/mensor_app.h"
 #include "converter/keyboard.h"
-#include "focus_ring.h"
+#include "tests/gui/converter_fixture.h"
+#include "widgets/focus_ring.h"
 
 #include <QAccessible>
 #include <QApplication>

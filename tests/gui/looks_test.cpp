@@ -1,10 +1,10 @@
 // How the windows read: bold captions in a face that draws bold, captions that
 // fit their controls, and a failure message that shows in full.
-#include "alpha_fixture.h"
-#include "converter/installation.h"
-#include "glow_label.h"
-#include "side/beta_window.h"
-#include "side/delta_window.h"
+#include "converter/core/installation.h"
+#include "side/note_window.h"
+#include "side/support_window.h"
+#include "tests/gui/converter_fixture.h"
+#include "widgets/glow_label.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // What the idle converter repaints: a tick moves the activity bars and repaints
 // only the columns they moved by, not the bars, their groups or the glass.
-#include "activity_bar.h"
-#include "alpha_fixture.h"
+#include "tests/gui/converter_fixture.h"
+#include "widgets/activity_bar.h"
 
 #include <QApplication>
 #include <QPaintEvent>

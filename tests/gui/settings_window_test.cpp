@@ -1,9 +1,9 @@
 #include "app/mensor_app.h"
-#include "converter/settings_file.h"
-#include "converter/window_place.h"
-#include "fakes.h"
-#include "glossy_button.h"
-#include "glow_label.h"
+#include "converter/core/settings_file.h"
+#include "converter/core/window_placement.h"
+#include "tests/gui/fakes.h"
+#include "widgets/glossy_button.h"
+#include "widgets/glow_label.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The side windows decode their picture and find their glyph when they are
 // first shown, so that a start pays for neither.
-#include "converter/installation.h"
-#include "fakes.h"
-#include "side/beta_window.h"
-#include "side/delta_window.h"
+#include "converter/core/installation.h"
+#include "side/note_window.h"
+#include "side/support_window.h"
+#include "tests/gui/fakes.h"
 
 #include <QAbstractButton>
 #include <QLabel>

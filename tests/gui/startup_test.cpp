@@ -1,8 +1,9 @@
 #include "app/mensor_app.h"
 #include "app/termination.h"
+#include "converter/core/file_locations.h"
+#include "converter/core/installation.h"
 #include "converter/desktop_environment.h"
-#include "converter/installation.h"
-#include "fakes.h"
+#include "tests/gui/fakes.h"
 
 #include <QApplication>
 #include <QDir>

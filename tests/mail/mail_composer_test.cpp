@@ -1,4 +1,4 @@
-#include "side/mail_composer.h"
+#include "mail/mail_composer.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "side/smtp_transport.h"
+#include "mail/smtp_transport.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "side/mail_message.h"
+#include "mail/mail_message.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "side/mail_composer.h"
-#include "side/mail_message.h"
-#include "side/mail_module.h"
-#include "side/smtp_transport.h"
+#include "mail/mail_composer.h"
+#include "mail/mail_message.h"
+#include "mail/mail_module.h"
+#include "mail/smtp_transport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

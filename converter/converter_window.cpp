@@ -1,0 +1,358 @@
+#include "converter/converter_window.h"
+
+#include "converter/category_lists.h"
+#include "converter/chrome/about_panel.h"
+#include "converter/chrome/help_marquee.h"
+#include "converter/chrome/list_hints.h"
+#include "converter/chrome/title_bar_chrome.h"
+#include "converter/core/window_placement.h"
+#include "converter/fonts.h"
+#include "converter/keyboard.h"
+#include "ui_converter_window.h"
+#include "widgets/accessible_names.h"
+#include "widgets/fill_colors.h"
+#include "widgets/focus_ring.h"
+#include "widgets/link_label.h"
+#include "widgets/window_drag.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+namespace mensor {
+
+namespace {
+
+constexpr int kTickMilliseconds = 100;
+
+} // namespace
+
+TAlpha::TAlpha(Environment environment, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowSystemMenuHint),
+      m_ui(std::make_unique<Ui::TAlpha>()), m_env(environment),
+      m_supportTrigger(
+          *environment.random, [this] { return m_support && m_support->isVisible(); },
+          [this] { showSupportWindow(); }),
+      m_separator(QLocale().decimalPoint().front())
+{
+    m_ui->setupUi(this);
+    setFixedSize(size());
+    setWindowTitle(QStringLiteral("Mensor v2.0"));
+    m_categoryButtons = {m_ui->RadioButtonAreas,   m_ui->RadioButtonDistances,
+                         m_ui->RadioButtonLiquids, m_ui->RadioButtonFinancial,
+                         m_ui->RadioButtonWeights, m_ui->RadioButtonDry,
+                         m_ui->RadioButtonTime,    m_ui->RadioButtonTemperature};
+    m_resultButtons = {m_ui->ButtonTransferTo, m_ui->ButtonCopyTo, m_ui->ButtonResetTo,
+                       m_ui->ButtonViceVersoTo};
+    setUpFonts();
+    setUpDesignColors();
+    connectControls();
+    setUpHelpAndAbout();
+    setUpTitleBarChrome();
+    // The designed look stays until the settings restore a theme.
+    applyBackgroundLook(DesignedLook());
+    applyGlowLook(DesignedLook());
+    NameControlsForScreenReaders(this);
+
+    // Creation, in the window's order: settings first, then the start state.
+    LoadSettings();
+    setResultButtonsEnabled(false);
+
+    m_timerProgress = new QTimer(this);
+    m_timerProgress->setObjectName(QStringLiteral("TimerProgress"));
+    m_timerProgress->setInterval(kTickMilliseconds);
+    // Queued: a tick may open a modal window, and a timer never fires again
+    // while its own timeout is still being handled. Run from the event loop,
+    // the tick leaves the timer free to keep ticking inside that window.
+    connect(m_timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer,
+            Qt::QueuedConnection);
+    m_timerProgress->start();
+}
+
+void TAlpha::setUpFonts()
+{
+    // Controls inside the groups use the window's regular font, not the bold
+    // one of the group captions.
+    QFont regular = font();
+    regular.setBold(false); // explicit, or the children would inherit the bold
+    for (QGroupBox* group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo}) {
+        for (QWidget* child : group->findChildren<QWidget*>())
+            child->setFont(regular);
+    }
+    QFont listFont = regular;
+    listFont.setPixelSize(9);
+    m_ui->ListBoxFrom->setFont(listFont);
+    m_ui->ListBoxTo->setFont(listFont);
+    m_ui->EditMemoryPaste->setFont(QFont(QString(kSerifFamily), 7, QFont::Bold));
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(16);
+    m_ui->GlowLabel2->setFont(titleFont);
+    QFont messageFont = regular;
+    messageFont.setPointSize(7);
+    m_ui->LabelCycleMessage->setFont(messageFont);
+}
+
+void TAlpha::setUpDesignColors()
+{
+    // Fixed colours of the design, in the platform's palette.
+    FillBackground(m_ui->PanelTitle, Qt::black, ToQColor(clCaptionText));
+    SetRoleColor(m_ui->LabelTitle, QPalette::WindowText, ToQColor(clCaptionText));
+    FillBackground(m_ui->PanelColors, Qt::black, Qt::white);
+    m_ui->GradientTitle->setColorBegin(ToQColor(clActiveCaption));
+    m_ui->ButtonRestoreColor->setFaceColor(ToQColor(clBtnShadow));
+    m_ui->ButtonRestoreColor->setSecondColor(ToQColor(clBtnHighlight));
+    for (QGroupBox* group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo})
+        FillBackground(group, ToQColor(clBtnFace), ToQColor(clWindowText));
+    for (GradientBar* strip : {m_ui->GradientFromLeft, m_ui->GradientToLeft}) {
+        strip->setColorBegin(ToQColor(clBtnHighlight));
+        strip->setColorEnd(ToQColor(clBtnFace));
+    }
+    for (GradientBar* strip : {m_ui->GradientFromRight, m_ui->GradientToRight}) {
+        strip->setColorBegin(ToQColor(clBtnFace));
+        strip->setColorEnd(ToQColor(clBtnShadow));
+    }
+    SetRoleColor(m_ui->EditTo, QPalette::Base, ToQColor(clBtnFace));
+    SetRoleColor(m_ui->EditMemoryPaste, QPalette::Base, ToQColor(clBtnFace));
+    SetRoleColor(m_ui->EditMemoryPaste, QPalette::Text, ToQColor(clBtnShadow));
+    SetRoleColor(m_ui->LabelCycleMessage, QPalette::WindowText, QColor(0xB0, 0x20, 0x10));
+    for (FlatColorButton* button : m_resultButtons)
+        button->setDisabledColors(ToQColor(clBtnFace), ToQColor(clBtnHighlight));
+}
+
+void TAlpha::connectControls()
+{
+    auto* group = new QButtonGroup(this);
+    for (TMeasureCategory category : kAllCategories) {
+        QRadioButton* button = m_categoryButtons[category - kFirstCategory];
+        group->addButton(button, category);
+        // Fires for clicks, keys and code alike, but not for a button that
+        // is already checked.
+        connect(button, &QRadioButton::toggled, this, [this, category](bool checked) {
+            if (checked)
+                SwitchCategory(category);
+        });
+    }
+
+    // Right and Up raise the exactness, as on a classic scroll bar.
+    m_ui->ScrollBarExactness->setInvertedControls(false);
+    m_ui->EditFrom->installEventFilter(this);
+    connect(m_ui->EditTo, &QLineEdit::textChanged, this, &TAlpha::EditToChange);
+    connect(m_ui->ScrollBarExactness, &QScrollBar::valueChanged, this,
+            &TAlpha::ScrollBarExactnessChange);
+    const std::pair<QAbstractButton*, void (TAlpha::*)()> clicks[] = {
+        {m_ui->ButtonResetFrom, &TAlpha::ButtonResetFromclick},
+        {m_ui->ButtonResetTo, &TAlpha::ButtonResetToclick},
+        {m_ui->ButtonTransferTo, &TAlpha::ButtonTransferToclick},
+        {m_ui->ButtonViceVersoTo, &TAlpha::ButtonViceVersoToclick},
+        {m_ui->ButtonCopyTo, &TAlpha::ButtonCopyToclick},
+        {m_ui->ButtonMemoryPaste, &TAlpha::ButtonMemoryPasteClick},
+        {m_ui->ButtonExit, &TAlpha::ButtonExitClick},
+        {m_ui->ButtonClose, &TAlpha::ButtonExitClick},
+        {m_ui->ButtonMinimize, &TAlpha::ButtonMinimizeClick},
+        {m_ui->ButtonColor1, &TAlpha::ButtonColor1Click},
+        {m_ui->ButtonColor2, &TAlpha::ButtonColor2Click},
+        {m_ui->ButtonRestoreColor, &TAlpha::ButtonRestoreColorClick},
+    };
+    for (const auto& [button, handler] : clicks)
+        connect(button, &QAbstractButton::clicked, this, handler);
+
+    // Keyboard: one Tab stop in the category group, a first arrow key that
+    // selects the first entry, Alt+R for the Reset where the focus is, and a
+    // visible focus on the controls whose style shows none.
+    SetRadioGroupTabStop({m_categoryButtons.begin(), m_categoryButtons.end()});
+    for (QListWidget* list : {m_ui->ListBoxFrom, m_ui->ListBoxTo})
+        list->installEventFilter(this);
+    new SharedMnemonic(
+        {{m_ui->ButtonResetFrom, m_ui->GroupBoxFrom}, {m_ui->ButtonResetTo, m_ui->GroupBoxTo}},
+        m_ui->ButtonResetFrom, this);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->ListBoxFrom, m_ui->ListBoxTo,
+                                                            m_ui->ScrollBarExactness})
+        new FocusRing(control);
+
+    // The window drags by its surfaces; the marked ones show the move arrow.
+    auto* dragger = new WindowDragger(this);
+    for (QWidget* area :
+         std::initializer_list<QWidget*>{this, m_ui->PanelTitle, m_ui->GlowLabel1, m_ui->GlowLabel2,
+                                         m_ui->GlowLabel3, m_ui->ListBoxFrom, m_ui->ListBoxTo})
+        dragger->addArea(area);
+    for (QWidget* area : std::initializer_list<QWidget*>{
+             m_ui->GradientTitle, m_ui->LabelTitle, m_ui->GroupBoxFrom, m_ui->GroupBoxTo,
+             m_ui->LabelFrom, m_ui->LabelTo, m_ui->LabelExactness, m_ui->GradientFromLeft,
+             m_ui->GradientFromRight, m_ui->GradientToLeft, m_ui->GradientToRight, m_ui->PanelExit,
+             m_ui->Glassy, m_ui->GlassyExit})
+        dragger->addArea(area, WindowDragger::Cursor::Move);
+}
+
+void TAlpha::setUpTitleBarChrome()
+{
+    auto* chrome = new TitleBarChrome(*this, *m_ui->PanelTitle, *m_ui->ButtonTop);
+    connect(m_ui->ButtonTop, &QAbstractButton::clicked, chrome, &TitleBarChrome::ButtonTopClick);
+    connect(m_ui->ButtonRoll, &QAbstractButton::clicked, chrome, &TitleBarChrome::ButtonRollClick);
+    auto* hints = new ListHints(this);
+    hints->addList(m_ui->ListBoxFrom);
+    hints->addList(m_ui->ListBoxTo);
+}
+
+void TAlpha::setUpHelpAndAbout()
+{
+    // The help line casts a black shadow one pixel down and right; it is wider
+    // than the window, which cuts it off, and presses go through it.
+    QFont helpFont = font();
+    helpFont.setPixelSize(13);
+    for (QLabel* label : {m_ui->JLabelHelpShade, m_ui->JLabelHelp}) {
+        label->setFont(helpFont);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    SetRoleColor(m_ui->JLabelHelpShade, QPalette::WindowText, Qt::black);
+    auto* marquee =
+        new HelpMarquee(*m_ui->ButtonHelp, *m_ui->JLabelHelp, *m_ui->JLabelHelpShade, this);
+    connect(m_ui->ButtonHelp, &QAbstractButton::clicked, marquee, &HelpMarquee::ButtonHelpClick);
+
+    const AboutLinks links{m_ui->LabelURL_QX, m_ui->LabelEMAIL_RW, m_ui->LabelURL_PP1,
+                           m_ui->LabelURL_PP2};
+    for (LinkLabel* link : {links.site, links.mail, links.donation, links.account}) {
+        link->setColors(QColor(0x80, 0xFF, 0x00), QColor(0xD1, 0xFF, 0xC4));
+        connect(link, &LinkLabel::activated, this,
+                [this](const QUrl& target) { m_env.links->open(target); });
+    }
+    m_aboutPanel =
+        new AboutPanel(*m_ui->PanelAbout, *m_ui->ImageAbout, *m_ui->ButtonAbout, links, this);
+    connect(m_ui->ButtonAbout, &QAbstractButton::clicked, m_aboutPanel,
+            &AboutPanel::ButtonAboutClick);
+
+    // The panel slides over the whole body, but the envelope stays above it.
+    m_ui->PanelAbout->raise();
+    m_ui->ButtonMessage->raise();
+    connect(m_ui->ButtonMessage, &QAbstractButton::clicked, this, [this] {
+        if (m_mailWindow)
+            presentSideWindow(*m_mailWindow);
+    });
+}
+
+void TAlpha::setInstallation(const Installation& installation)
+{
+    m_aboutPanel->setInstallation(installation);
+}
+
+TAlpha::~TAlpha() = default;
+
+QString TAlpha::shutDown()
+{
+    m_closing = true;
+    m_timerProgress->stop();
+    return SaveSettings();
+}
+
+void TAlpha::presentSideWindow(QDialog& window)
+{
+    if (m_closing)
+        return;
+    colorSideWindow(window);
+    const QScreen* screen = this->screen();
+    window.move(SideWindowPlace(window.size(), frameGeometry(),
+                                screen ? screen->availableGeometry() : QRect()));
+    m_env.modal->showModal(window);
+}
+
+void TAlpha::SwitchCategory(TMeasureCategory category)
+{
+    if (!m_categoryButtons[category - kFirstCategory]->isChecked())
+        return;
+    m_ui->EditTo->clear(); // a change only when it held a result
+    Fill(m_ui->ListBoxFrom, ListTexts(category));
+    Fill(m_ui->ListBoxTo, ListTexts(category));
+    m_usage.RecordSwitch(category);
+    RestyleCategoryButtons();
+}
+
+void TAlpha::RestyleCategoryButtons()
+{
+    // Three passes, as the look is built up: fonts, then backgrounds, then
+    // caption colours.
+    const auto chosen = [this](TMeasureCategory c) {
+        return c == m_usage.CurrentCategory;
+    };
+    for (TMeasureCategory c : kAllCategories) {
+        QFont captionFont = font();
+        captionFont.setBold(chosen(c)); // always explicit: the group's caption is bold
+        m_categoryButtons[c - kFirstCategory]->setFont(captionFont);
+    }
+    for (TMeasureCategory c : kAllCategories) {
+        QRadioButton* button = m_categoryButtons[c - kFirstCategory];
+        SetRoleColor(button, button->backgroundRole(),
+                     ToQColor(chosen(c) ? clMenuHighlight : clBtnFace));
+        button->setAutoFillBackground(true);
+    }
+    for (TMeasureCategory c : kAllCategories) {
+        SetRoleColor(m_categoryButtons[c - kFirstCategory], QPalette::WindowText,
+                     ToQColor(chosen(c) ? clMenu : clWindowText));
+    }
+    SetRadioGroupTabStop({m_categoryButtons.begin(), m_categoryButtons.end()});
+}
+
+void TAlpha::ButtonExitClick()
+{
+    m_closedByUser = true;
+    close();
+}
+
+void TAlpha::ButtonMinimizeClick()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void TAlpha::showEvent(QShowEvent* event)
+{
+    m_everShown = true;
+    QWidget::showEvent(event);
+}
+
+void TAlpha::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close comes from the user (Alt+F4, the task bar).
+    if (event->spontaneous())
+        m_closedByUser = true;
+    // The converter is the main window: however it is closed, the program ends.
+    event->accept();
+    m_closing = true;
+    m_timerProgress->stop(); // no tick may open a window now
+    QCoreApplication::quit();
+}
+
+bool TAlpha::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_ui->ListBoxFrom || watched == m_ui->ListBoxTo)) {
+        if (SelectFirstOnNavigation(static_cast<QListWidget*>(watched),
+                                    static_cast<QKeyEvent*>(event)->key()))
+            return true;
+    }
+    if (watched == m_ui->EditFrom && event->type() == QEvent::ContextMenu) {
+        QMenu* menu = CreateInputContextMenu(m_ui->EditFrom);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    if (watched == m_ui->EditFrom && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Only typed characters are filtered; navigation and focus keys pass.
+        const bool character = !key->text().isEmpty() && key->key() != Qt::Key_Delete &&
+                               key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+        if (character && !EditFromKeyPress(key->text().front()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace mensor

@@ -1,0 +1,49 @@
+#include "converter/core/cycle_rules.h"
+
+#include "conversion/number_text.h"
+
+namespace mensor {
+
+int StepActivity(int position, int& step)
+{
+    if (position >= 100 || position <= 0)
+        step = -step;
+    return position + step;
+}
+
+bool AcceptsTypedCharacter(QChar typed, const QString& text, int caret, QChar separator)
+{
+    constexpr QChar kBackspace(8);
+    constexpr QChar kMinus(u'-');
+    if (typed == kBackspace || (typed >= u'0' && typed <= u'9'))
+        return true;
+    if (typed == separator)
+        return !text.contains(separator);
+    if (typed == kMinus)
+        return !text.contains(kMinus) && caret == 0;
+    return false;
+}
+
+QString WithDecimalSeparator(QString text, QChar separator)
+{
+    text.replace(u'.', separator);
+    text.replace(u',', separator);
+    return text;
+}
+
+std::optional<QString> ClipboardOffer(const QString& clipboardText, QChar separator)
+{
+    if (clipboardText.isEmpty())
+        return std::nullopt;
+    QString offer = WithDecimalSeparator(clipboardText, separator);
+    if (!TextToExtended(offer.toStdString(), QString(separator).toStdString()))
+        return std::nullopt;
+    return offer;
+}
+
+QString ExactnessText(int decimals)
+{
+    return QStringLiteral("up to %1 decimals").arg(decimals);
+}
+
+} // namespace mensor

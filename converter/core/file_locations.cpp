@@ -1,0 +1,87 @@
+#include "converter/core/file_locations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <string_view>
+
+namespace mensor {
+
+namespace {
+
+// Folders of the system's programs, shared by every user of the machine.
+bool IsSystemProgramFolder(const QString& folder)
+{
+    static constexpr std::u16string_view kFolders[] = {
+        u"/bin",       u"/sbin",          u"/usr/bin",        u"/usr/sbin",
+        u"/usr/games", u"/usr/local/bin", u"/usr/local/sbin", u"/usr/local/games"};
+    return std::ranges::any_of(
+        kFolders, [&folder](std::u16string_view f) { return QStringView(f) == folder; });
+}
+
+} // namespace
+
+QString SettingsFileLocation(const SettingsPlaces& places,
+                             const std::function<bool(const QString& folder)>& writable)
+{
+#ifdef Q_OS_WIN
+    const QString programName = QStringLiteral("Mensor2.exe");
+#else
+    const QString programName = QStringLiteral("Mensor2");
+#endif
+    const QFileInfo program(places.programFile);
+    const bool named = program.fileName() == programName;
+    const QString folder = QDir::cleanPath(named ? program.absolutePath() : places.workingFolder);
+    const bool installed =
+        IsSystemProgramFolder(folder) ||
+        (!places.installFolder.isEmpty() && folder == QDir::cleanPath(places.installFolder)) ||
+        (named && places.installedLayout);
+    const QString chosen = !installed && writable(folder) ? folder : places.userConfigFolder;
+    return QDir(chosen).filePath(QStringLiteral("Mensor2.ini"));
+}
+
+QString DesktopSettingsFile()
+{
+    const auto writable = [](const QString& folder) {
+        return QFileInfo(folder).isWritable();
+    };
+    SettingsPlaces places;
+    places.programFile = QCoreApplication::applicationFilePath();
+    places.workingFolder = QDir::currentPath();
+    places.userConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    places.installFolder = QStringLiteral(MENSOR_INSTALL_BINDIR);
+    places.installedLayout =
+        QFileInfo(InstalledInstallationFile(QCoreApplication::applicationDirPath())).isFile();
+    return SettingsFileLocation(places, writable);
+}
+
+QString InstalledInstallationFile(const QString& programFolder)
+{
+    return QDir::cleanPath(programFolder + QStringLiteral("/" MENSOR_INSTALLATION_FOLDER "/") +
+                           QLatin1String(kInstallationFileName));
+}
+
+QString FindInstallationFile(const QString& programFolder, const QStringList& configFolders)
+{
+    const QString name = QString::fromLatin1(kInstallationFileName);
+    QStringList candidates{QDir(programFolder).filePath(name)};
+    for (const QString& folder : configFolders)
+        candidates.append(QDir(folder).filePath(name));
+    candidates.append(InstalledInstallationFile(programFolder));
+    for (const QString& candidate : std::as_const(candidates)) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return {};
+}
+
+QString FindInstallationFile()
+{
+    return FindInstallationFile(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation));
+}
+
+} // namespace mensor

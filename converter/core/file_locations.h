@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Where the program's two files are: the settings file it reads and writes,
+// and the installation file it only reads.
+namespace mensor {
+
+// What the settings location rule looks at.
+struct SettingsPlaces
+{
+    QString programFile;
+    QString workingFolder;
+    QString userConfigFolder;
+    QString installFolder;        // the folder the build installs the program into
+    bool installedLayout = false; // the installation file lies under the program's prefix
+};
+
+// Where the settings live: beside the program when it is called Mensor2
+// (Mensor2.exe on Windows), otherwise in the working folder, as long as that
+// folder can be written and holds no installed program; else in the user's
+// configuration folder. A folder holds an installed program when it is a
+// system program folder (/usr/bin and the like), the folder the build installs
+// into, or the program's own folder with the installation file under its
+// prefix. So an installed copy keeps each user's settings apart even when run
+// by root, who could write beside it, and only a portable copy keeps them
+// beside itself.
+QString SettingsFileLocation(const SettingsPlaces& places,
+                             const std::function<bool(const QString& folder)>& writable);
+
+// Mensor2.ini for this program: beside it, in the working folder or in the
+// user's configuration folder, whichever the location rule picks.
+QString DesktopSettingsFile();
+
+inline constexpr auto kInstallationFileName = "Mensor2-installation.ini";
+
+// Where an installed program's file lies: in xdg/ of the configuration folder
+// of the prefix the program was installed to, found from the program's folder
+// so that a prefix chosen at install time (~/.local) works too.
+QString InstalledInstallationFile(const QString& programFolder);
+
+// The file beside the program, else the first one in the configuration
+// folders (the user's, then the system's), else the one under the program's
+// prefix; empty when there is none.
+QString FindInstallationFile(const QString& programFolder, const QStringList& configFolders);
+
+// The same for this program and the configuration folders of this session.
+QString FindInstallationFile();
+
+} // namespace mensor

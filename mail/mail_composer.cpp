@@ -1,0 +1,109 @@
+#include "mail/mail_composer.h"
+
+#include <algorithm>
+
+namespace mensor {
+
+namespace {
+
+const QString kSpacerTable =
+    QStringLiteral("<table style=\"width: 700px; height: 10px; border-style: none; "
+                   "border-width: 0px;\"><tr><td style=\"width: 700px; height: 10px; "
+                   "border-style: none; border-width: 0px;\"></td></tr></table>");
+
+const QString kFirstLine =
+    QStringLiteral("<html><head></head><body bgcolor=\"#FFFFFF\" link=\"#0000FF\" "
+                   "vlink=\"#000055\" alink=\"#00FFFF\" text=\"#000000\">") +
+    QStringLiteral("<table width=\"100%\" height=\"100%\" border=\"0\" cellpadding=\"0\" "
+                   "cellspacing=\"0\" bgcolor=\"#FFFFFF\"><tr><td width=\"100%\" "
+                   "height=\"100%\" align=\"center\" valign=\"top\" bgcolor=\"#FFFFFF\">") +
+    kSpacerTable +
+    QStringLiteral("<table style=\"width: 700px; height: 10px; border-style: solid; "
+                   "border-width: 1px; border-color: #FFA200;\" bgcolor=\"#FFD998\">") +
+    QStringLiteral("<tr><td align=\"left\" valign=\"top\" style=\"width: 700px; height: 20px; "
+                   "border-style: none; border-width: 0px; border-color: #FFA200; padding: "
+                   "0px; background-color: #FFA200;\">") +
+    QStringLiteral("<font face=\"Verdana, Helvetica, Arial\" style=\"font-size: 10px; "
+                   "font-weight: normal\" color=\"#000000\">Integrated Mailing System of the "
+                   "Mensor v2</font></td></tr>") +
+    QStringLiteral("<tr><td align=\"left\" valign=\"top\" style=\"width: 700px; border-style: "
+                   "none; border-width: 0px; border-color: #FFA200; padding: 3px; "
+                   "background-color: #FFD998;\">") +
+    QStringLiteral("<font face=\"Verdana, Helvetica, Arial\" style=\"font-size: 12px\" "
+                   "color=\"#000000\"><font style=\"font-size: 10px;\">to: Tavin<br>From: ");
+
+const QString kAfterSender = QStringLiteral("</font><br><br><br><em><b>User "
+                                            "Notification</b></em><br><br>");
+
+// Appends a piece the way the body always grows: the text so far, each line
+// ending in CR LF, plus the piece, split again at any line break (CR LF, CR or
+// LF); a trailing line break makes no empty line. The lines so far hold no
+// break, so only the piece needs splitting. Split by hand: a pattern match
+// gives up on text with a lone surrogate, which a field may hold.
+void Append(QStringList& lines, const QString& piece)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(piece.mid(start, i - start));
+        if (c == u'\r' && i + 1 < piece.size() && piece.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < piece.size())
+        lines.append(piece.mid(start));
+}
+
+} // namespace
+
+QString HtmlEscaped(const QString& text)
+{
+    QString escaped = text.toHtmlEscaped(); // &, <, > and "
+    escaped.replace(u'\'', QStringLiteral("&#39;"));
+    return escaped;
+}
+
+QStringList ComposeMailBody(const MailFields& fields)
+{
+    const QString sender = HtmlEscaped(fields.address);
+    QStringList lines;
+    Append(lines, kFirstLine + sender + kAfterSender);
+    const bool sentence = !fields.era.isEmpty() && !fields.oldMeasure.isEmpty() &&
+                          !fields.amount.isEmpty() && !fields.modernMeasure.isEmpty();
+    if (sentence) {
+        Append(lines, HtmlEscaped(fields.era) + QStringLiteral(": 1 ") +
+                          HtmlEscaped(fields.oldMeasure) + QStringLiteral(" equals to ") +
+                          HtmlEscaped(fields.amount) + u' ' + HtmlEscaped(fields.modernMeasure) +
+                          u'.');
+    }
+    if (!fields.note.isEmpty())
+        Append(lines, QStringLiteral("<br><br>") + HtmlEscaped(fields.note));
+    Append(lines, QStringLiteral("<br><br>Sincerely,<br><br><i>A User of the Mensor "
+                                 "v2</i><br>Contact: ") +
+                      sender + QStringLiteral("</font></td></tr></table>") + kSpacerTable +
+                      QStringLiteral("</td></tr></table></body></html>"));
+    return lines;
+}
+
+std::optional<QString> AddressProblem(const QString& address)
+{
+    const auto refused = [](QChar c) {
+        return c.category() == QChar::Other_Control || c.isSpace() || c == u'<' || c == u'>' ||
+               c == u',' || c == u';';
+    };
+    const bool bad = std::any_of(address.begin(), address.end(), refused);
+    if (bad || address.count(u'@') > 1) {
+        return QStringLiteral("The e-mail address may not hold spaces, control characters, "
+                              "\"<\", \">\", \",\", \";\" or more than one \"@\".");
+    }
+    // The longest address mail servers take (RFC 5321); a longer one would only
+    // come back as a refusal and then be remembered.
+    if (address.toUtf8().size() > kLongestAddress)
+        return QStringLiteral("The e-mail address is too long: at most %1 characters.")
+            .arg(kLongestAddress);
+    return std::nullopt;
+}
+
+} // namespace mensor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "mail/mail_transport.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QString>
+
+namespace mensor {
+
+// Sets the mail library up for the whole program and releases it at the end.
+// One lives in main, created before and destroyed after every submission.
+class MailLibrary
+{
+public:
+    MailLibrary();
+    ~MailLibrary();
+    MailLibrary(const MailLibrary&) = delete;
+    MailLibrary& operator=(const MailLibrary&) = delete;
+};
+
+// "smtp://HOST:PORT" with an IPv6 literal in brackets and an international
+// name in its ASCII form; empty when the host name or port cannot be used.
+QByteArray SmtpUrl(const QString& host, int port);
+
+// Shorter secrets are left in what the server says: they would blank
+// ordinary letters, and protect little.
+inline constexpr qsizetype kShortestMaskedSecret = 4;
+
+// `text` with each secret of at least kShortestMaskedSecret bytes masked
+// where it stands as a whole word; inside a longer word it is a coincidence.
+QByteArray WithoutSecrets(QByteArray text, const QByteArrayList& secrets);
+
+// Submits over SMTP with STARTTLS required, the server's certificate checked
+// against its name, and AUTH LOGIN. A non-empty MailAccount::caFile replaces
+// the default certificate bundle, which suits a private server with its own
+// authority. Refused recipients fail the whole submission. A refusal read
+// before the server agreed to STARTTLS may come from anyone on the way: it
+// is a failure, not the server's refusal.
+class CurlMailTransport : public MailTransport
+{
+public:
+    MailOutcome submit(const MailAccount& account, const MailSubmission& submission,
+                       MailProgress& progress) override;
+};
+
+} // namespace mensor

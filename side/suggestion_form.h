@@ -1,0 +1,48 @@
+#pragma once
+
+#include "converter/core/installation.h"
+#include "mail/mail_composer.h"
+#include "mail/mail_transport.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace mensor {
+
+// The rules of the suggestion window, apart from the window itself.
+
+inline const QString kMailSubject = QStringLiteral("Mensor v2.0");
+inline const QString kMailReady = QStringLiteral("Ready.");
+inline const QString kMailConnecting = QStringLiteral("Connecting...");
+inline const QString kMailSending = QStringLiteral("Sending...");
+inline const QString kMailDisconnecting = QStringLiteral("Disconnecting...");
+inline const QString kMailSent = QStringLiteral("Success. Your message has been sent.");
+inline const QString kMailNoAccountStatus = QStringLiteral("No mail account.");
+inline const QString kMailSettingsUnusableStatus = QStringLiteral("Mail settings cannot be used.");
+
+// Whether the send button may be pressed: an address with an "@" and a "."
+// each after its first character, and a note or all four measure fields.
+bool SendAllowed(const MailFields& fields);
+
+// The message box after the server refused a step: its reply, then where to
+// write instead.
+QString RefusalMessage(const QString& reply, const QString& makerAddress);
+
+// Whether the installation names a server and both recipients.
+bool HasMailAccount(const Installation& installation);
+// Why nothing can be sent from an installation without a mail account, or
+// whose installation file cannot be read.
+QString NoAccountMessage(const Installation& installation);
+
+// Why nothing is sent while mail settings cannot be used: each of them named,
+// then where to write instead.
+QString UnusableSettingsMessage(const Installation& installation);
+
+MailAccount MailAccountOf(const Installation& installation);
+
+// The submission of the typed fields: from the typed address to the maker and
+// the program's own account, with the composed HTML body.
+MailSubmission SuggestionSubmission(const MailFields& fields, const Installation& installation,
+                                    const QDateTime& now, quint64 random);
+
+} // namespace mensor

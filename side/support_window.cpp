@@ -1,0 +1,42 @@
+#include "side/support_window.h"
+
+#include "converter/core/installation.h"
+#include "converter/environment.h"
+#include "ui_support_window.h"
+#include "widgets/accessible_names.h"
+#include "widgets/fill_colors.h"
+#include "widgets/plain_text.h"
+#include "widgets/window_drag.h"
+
+namespace mensor {
+
+TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_ui(std::make_unique<Ui::TBeta>())
+{
+    m_ui->setupUi(this);
+    setFixedSize(size());
+
+    LinkLabel* donate = m_ui->Label_URL_PayPal;
+    FillBackground(donate, QColor(0x41, 0x5B, 0x83));
+    donate->setColors(Qt::white, QColor(Qt::cyan));
+    donate->setTarget(QUrl(installation.donationPage));
+    donate->setToolTip(PlainToolTip(installation.verifiedAccountLine())); // as written
+    connect(donate, &LinkLabel::activated, this, [&links](const QUrl& url) { links.open(url); });
+
+    connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &QDialog::accept);
+    (new WindowDragger(this))->addArea(m_ui->ImageSupport);
+    NameControlsForScreenReaders(this);
+}
+
+TBeta::~TBeta() = default;
+
+void TBeta::showEvent(QShowEvent* event)
+{
+    // Decoded on the first showing rather than at every start.
+    if (m_ui->ImageSupport->pixmap().isNull())
+        m_ui->ImageSupport->setPixmap(QPixmap(QStringLiteral(":/images/support.png")));
+    QDialog::showEvent(event);
+}
+
+} // namespace mensor

@@ -1,0 +1,322 @@
+#include "converter/core/file_locations.h"
+#include "converter/core/installation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace mensor;
+
+namespace {
+
+bool Touch(const QString& path)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+// The program folder of an installed copy leads to the configuration folder of
+// the prefix the build was configured for.
+TEST(Installation, InstalledFileLiesInTheConfiguredConfigurationFolder)
+{
+    EXPECT_EQ(InstalledInstallationFile(MENSOR_INSTALL_BINDIR),
+              MENSOR_INSTALL_CONFIG_DIR "/xdg/Mensor2-installation.ini");
+    // Another prefix at install time keeps the same layout below it.
+    const QString otherBin = "/home/me/.local" + QString(MENSOR_INSTALL_BINDIR);
+    EXPECT_TRUE(InstalledInstallationFile(otherBin).endsWith("/xdg/Mensor2-installation.ini"));
+}
+
+TEST(Installation, FileIsFoundBesideThenInTheConfigurationFoldersThenUnderThePrefix)
+{
+    enum Place
+    {
+        None,
+        Beside,
+        UserConfig,
+        SystemConfig,
+        UnderPrefix
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Place> present;
+        Place found;
+    } cases[] = {
+        {"beside the program first", {Beside, UserConfig, SystemConfig, UnderPrefix}, Beside},
+        {"the user's configuration before the system's",
+         {UserConfig, SystemConfig, UnderPrefix},
+         UserConfig},
+        {"the system's configuration before the prefix", {SystemConfig, UnderPrefix}, SystemConfig},
+        {"under the prefix when nowhere else", {UnderPrefix}, UnderPrefix},
+        {"nowhere", {}, None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        // Deep enough for the way up from the program folder to its prefix.
+        const QString program = root.filePath("usr/a/b/c/bin");
+        const QString user = root.filePath("home/me/.config");
+        const QString system = root.filePath("etc/xdg");
+        ASSERT_TRUE(QDir().mkpath(program));
+        const auto path = [&](Place place) -> QString {
+            switch (place) {
+            case Beside:
+                return program + "/Mensor2-installation.ini";
+            case UserConfig:
+                return user + "/Mensor2-installation.ini";
+            case SystemConfig:
+                return system + "/Mensor2-installation.ini";
+            case UnderPrefix:
+                return InstalledInstallationFile(program);
+            case None:
+                break;
+            }
+            return {};
+        };
+        ASSERT_TRUE(path(UnderPrefix).startsWith(root.path() + "/usr/"));
+        for (Place place : c.present)
+            ASSERT_TRUE(Touch(path(place)));
+        EXPECT_EQ(FindInstallationFile(program, {user, system}), path(c.found));
+    }
+}
+
+TEST(Installation, AFolderOfTheFileNameIsNoInstallationFile)
+{
+    QTemporaryDir root;
+    const QString program = root.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(program + "/Mensor2-installation.ini"));
+    ASSERT_TRUE(Touch(root.filePath("config/Mensor2-installation.ini")));
+    EXPECT_EQ(FindInstallationFile(program, {root.filePath("config")}),
+              root.filePath("config/Mensor2-installation.ini"));
+}
+
+// A file that is there but cannot be read is told apart from a missing one.
+TEST(Installation, UnreadableFileIsNamed)
+{
+    QTemporaryDir folder;
+    const QString readable = folder.filePath("readable.ini");
+    ASSERT_TRUE(Touch(readable));
+    EXPECT_TRUE(LoadInstallation(readable).unreadableFile.isEmpty());
+    EXPECT_TRUE(LoadInstallation(folder.filePath("missing.ini")).unreadableFile.isEmpty());
+    // Nothing can read a folder as a file, not even the superuser.
+    EXPECT_EQ(LoadInstallation(folder.path()).unreadableFile, folder.path());
+}
+
+namespace {
+
+// An installation file with the given text, loaded.
+struct WrittenInstallation
+{
+    explicit WrittenInstallation(const QByteArray& text)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+    }
+    Installation load() const { return LoadInstallation(path); }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("Mensor2-installation.ini");
+};
+
+} // namespace
+
+// Passwords and holders' names hold what an ini reader likes to take apart.
+TEST(Installation, ValuesAreReadAsWritten)
+{
+    const struct
+    {
+        const char* name;
+        const char* section;
+        const char* line;
+        QString Installation::*field;
+        QString expected;
+    } rows[] = {
+        {"a comma", "Mail", "MailPassword=ab,cd", &Installation::mailPassword, "ab,cd"},
+        {"a comma and a blank", "Maker", "DonationHolder=Smith, John",
+         &Installation::donationHolder, "Smith, John"},
+        {"a semicolon", "Mail", "MailUser=x;y", &Installation::mailUser, "x;y"},
+        {"a semicolon after a blank", "Mail", "MailUser=x ; y", &Installation::mailUser, "x ; y"},
+        {"backslashes", "Mail", R"(MailPassword=a\b\\c\n\)", &Installation::mailPassword,
+         R"(a\b\\c\n\)"},
+        {"a hash", "Mail", "MailPassword=a #b", &Installation::mailPassword, "a #b"},
+        {"a leading semicolon in the value", "Mail", "MailPassword=;x", &Installation::mailPassword,
+         ";x"},
+        {"equals signs after the first", "Mail", "MailPassword= a=b= ", &Installation::mailPassword,
+         "a=b="},
+        {"outer blanks and tabs", "Mail", " \tMailHost \t= \tsmtp.example.org \t",
+         &Installation::mailHost, "smtp.example.org"},
+        {"surrounding quotes keep inner blanks", "Mail", R"(MailPassword=" a;b,c ")",
+         &Installation::mailPassword, " a;b,c "},
+        {"only one pair of quotes goes", "Mail", R"(MailPassword=""x"")",
+         &Installation::mailPassword, R"("x")"},
+        {"quotes inside stay", "Maker", R"(MakerName=The "Best" Maker)", &Installation::makerName,
+         R"(The "Best" Maker)"},
+        {"a lone quote stays", "Mail", R"(MailPassword="abc)", &Installation::mailPassword,
+         R"("abc)"},
+        {"a quote alone stays", "Mail", R"(MailPassword=")", &Installation::mailPassword, R"(")"},
+        {"an escaped quote is no escape", "Mail", R"(MailPassword="a\"b")",
+         &Installation::mailPassword, R"(a\"b)"},
+        {"non-ASCII", "Maker", "DonationHolder=Jürgen Müller – 測量 ✓",
+         &Installation::donationHolder, QStringLiteral("Jürgen Müller – 測量 ✓")},
+        {"a key in the other section", "Maker", "MailHost=smtp.example.org",
+         &Installation::mailHost, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const WrittenInstallation file(QByteArray("[") + row.section + "]\n" + row.line + "\n");
+        const Installation installation = file.load();
+        EXPECT_EQ(installation.*row.field, row.expected);
+        EXPECT_TRUE(installation.unusableSettings.isEmpty())
+            << installation.unusableSettings.join(' ').toStdString();
+    }
+}
+
+TEST(Installation, CommentsSectionsAndLineEnds)
+{
+    const WrittenInstallation file("; written with CR LF line ends\r\n"
+                                   "MakerSite=https://outside.example.org/\r\n"
+                                   "[Maker]\r\n"
+                                   "  # MakerSite=https://commented.example.org/\r\n"
+                                   "\t; MakerAddress=commented@example.org\r\n"
+                                   "\r\n"
+                                   "MakerName=Example Maker\r\n"
+                                   "a line without an equals sign\r\n"
+                                   "  [ Mail ]  \r\n"
+                                   "MailHost=smtp.example.org\r\n"
+                                   "MailHost=second.example.org\r\n"
+                                   "MailUser=last line without an end");
+    const Installation installation = file.load();
+    EXPECT_EQ(installation.makerName, "Example Maker");
+    EXPECT_EQ(installation.makerSite, "");
+    EXPECT_EQ(installation.makerAddress, "");
+    EXPECT_EQ(installation.mailHost, "second.example.org") << "the last of a key counts";
+    EXPECT_EQ(installation.mailUser, "last line without an end");
+    EXPECT_EQ(installation.mailPort, 587);
+    EXPECT_EQ(installation.mailConnectTimeout, 20);
+    EXPECT_EQ(installation.mailReplyTimeout, 30);
+    EXPECT_EQ(installation.mailTotalTimeout, 110);
+    EXPECT_TRUE(installation.unreadableFile.isEmpty());
+    EXPECT_TRUE(installation.unusableSettings.isEmpty());
+
+    // Some editors begin a UTF-8 file with a byte order mark.
+    const WrittenInstallation marked("\xEF\xBB\xBF[Maker]\nMakerName=Example Maker\n");
+    EXPECT_EQ(marked.load().makerName, "Example Maker");
+}
+
+TEST(Installation, RelativeCertificateFileLiesBesideTheInstallationFile)
+{
+    const WrittenInstallation relative("[Mail]\nMailCaFile=\"certificates/private ca.pem\"\n");
+    EXPECT_EQ(relative.load().mailCaFile, relative.folder.filePath("certificates/private ca.pem"));
+    const WrittenInstallation absolute("[Mail]\nMailCaFile=/etc/ssl/private-ca.pem\n");
+    EXPECT_EQ(absolute.load().mailCaFile, "/etc/ssl/private-ca.pem");
+}
+
+// A port or wait that cannot be used is named with its file, never replaced by
+// the default: a send would go to the wrong port with no hint at the typo.
+TEST(Installation, UnusableNumbersAreNamedNotReplaced)
+{
+    const struct
+    {
+        const char* name;
+        const char* line;
+        QString complaint; // %1: the file
+    } rows[] = {
+        {"a port that is no number", "MailPort=abc",
+         "MailPort=abc in %1 is not a port number"
+         " from 1 to 65535."},
+        {"a port too high", "MailPort=99999",
+         "MailPort=99999 in %1 is not a port number from 1 "
+         "to 65535."},
+        {"port zero", "MailPort=0", "MailPort=0 in %1 is not a port number from 1 to 65535."},
+        {"a negative port", "MailPort=-25",
+         "MailPort=-25 in %1 is not a port number from 1 to "
+         "65535."},
+        {"a port with a comment behind", "MailPort=587 ; submission",
+         "MailPort=587 ; submission in %1 is not a port number from 1 to 65535."},
+        {"a quoted port as written", "MailPort=\"5x\"",
+         "MailPort=\"5x\" in %1 is not a port number from 1 to 65535."},
+        {"no connection wait", "MailConnectTimeout=0",
+         "MailConnectTimeout=0 in %1 is not a number of seconds from 1 to 600."},
+        {"a reply wait in words", "MailReplyTimeout=thirty",
+         "MailReplyTimeout=thirty in %1 is not a number of seconds from 1 to 600."},
+        {"a reply wait too long", "MailReplyTimeout=601",
+         "MailReplyTimeout=601 in %1 is not a number of seconds from 1 to 600."},
+        {"a whole exchange too long", "MailTotalTimeout=3601",
+         "MailTotalTimeout=3601 in %1 is not a number of seconds from 1 to 3600."},
+        {"a fraction of seconds", "MailTotalTimeout=1.5",
+         "MailTotalTimeout=1.5 in %1 is not a number of seconds from 1 to 3600."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const WrittenInstallation file(QByteArray("[Mail]\n") + row.line + "\n");
+        const Installation installation = file.load();
+        EXPECT_EQ(installation.unusableSettings,
+                  QStringList{"The setting " + row.complaint.arg(file.path)});
+        EXPECT_EQ(installation.mailPort, 587);
+        EXPECT_EQ(installation.mailConnectTimeout, 20);
+        EXPECT_EQ(installation.mailReplyTimeout, 30);
+        EXPECT_EQ(installation.mailTotalTimeout, 110);
+    }
+}
+
+TEST(Installation, UsableMissingAndEmptyNumbers)
+{
+    const WrittenInstallation usable("[Mail]\nMailPort=465\nMailConnectTimeout=1\n"
+                                     "MailReplyTimeout=\"600\"\nMailTotalTimeout=3600\n");
+    Installation installation = usable.load();
+    EXPECT_EQ(installation.mailPort, 465);
+    EXPECT_EQ(installation.mailConnectTimeout, 1);
+    EXPECT_EQ(installation.mailReplyTimeout, 600);
+    EXPECT_EQ(installation.mailTotalTimeout, 3600);
+    EXPECT_TRUE(installation.unusableSettings.isEmpty());
+
+    // Empty means "the default", as in the sample file.
+    const WrittenInstallation empty("[Mail]\nMailPort=\nMailConnectTimeout=  \n"
+                                    "MailReplyTimeout=\"\"\n");
+    installation = empty.load();
+    EXPECT_EQ(installation.mailPort, 587);
+    EXPECT_EQ(installation.mailConnectTimeout, 20);
+    EXPECT_EQ(installation.mailReplyTimeout, 30);
+    EXPECT_TRUE(installation.unusableSettings.isEmpty());
+}
+
+TEST(Installation, EveryUnusableSettingIsNamed)
+{
+    const WrittenInstallation file("[Mail]\nMailPort=99999\nMailTotalTimeout=0\n");
+    EXPECT_EQ(file.load().unusableSettings,
+              QStringList({"The setting MailPort=99999 in " + file.path +
+                               " is not a port number from 1 to 65535.",
+                           "The setting MailTotalTimeout=0 in " + file.path +
+                               " is not a number of seconds from 1 to 3600."}));
+}
+
+// A password saved in Latin-1 would log in with replacement characters; the
+// maker's name only shows them.
+TEST(Installation, MailSettingNotInUtf8IsNamedWithoutItsValue)
+{
+    const WrittenInstallation file("[Maker]\nMakerName=M\xFCller\n"
+                                   "[Mail]\nMailPassword=p\xE4ss\n");
+    const Installation installation = file.load();
+    EXPECT_EQ(installation.unusableSettings, QStringList{"The setting MailPassword in " +
+                                                         file.path + " is not written in UTF-8."});
+    EXPECT_EQ(installation.makerName, QStringLiteral("M\uFFFDller"));
+}
+
+// The sample the build puts beside the program reads without a complaint.
+TEST(Installation, SampleFileLoadsCleanly)
+{
+    const QString sample = QStringLiteral(MENSOR_SAMPLE_INSTALLATION);
+    ASSERT_TRUE(QFileInfo::exists(sample));
+    const Installation installation = LoadInstallation(sample);
+    EXPECT_EQ(installation.makerName, "Example Maker");
+    EXPECT_EQ(installation.donationHolder, "Example Maker");
+    EXPECT_EQ(installation.mailHost, "");
+    EXPECT_EQ(installation.mailPort, 587);
+    EXPECT_EQ(installation.mailCaFile, "");
+    EXPECT_TRUE(installation.unusableSettings.isEmpty());
+    EXPECT_TRUE(installation.unreadableFile.isEmpty());
+}

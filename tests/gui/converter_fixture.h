@@ -1,0 +1,86 @@
+#pragma once
+
+#include "converter/converter_window.h"
+#include "tests/gui/fakes.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace mensor::testing_support {
+
+// A shown converter window on fake seams, its timer stopped so that each test
+// runs the ticks itself.
+class AlphaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        alpha = std::make_unique<TAlpha>(fake.environment());
+        support.setObjectName(QStringLiteral("TBeta"));
+        alpha->setSupportWindow(&support);
+        alpha->setDecimalSeparator(u'.');
+        find<QTimer>("TimerProgress")->stop();
+        alpha->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(alpha.get()));
+    }
+
+    template <class T> T* find(const char* name) const
+    {
+        T* widget = alpha->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+
+    // Clicks the entry of a list by its text, as a user would.
+    void select(const char* list, const QString& text)
+    {
+        QListWidget* widget = find<QListWidget>(list);
+        const QList<QListWidgetItem*> items = widget->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << text.toStdString();
+        widget->scrollToItem(items.front());
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                          widget->visualItemRect(items.front()).center());
+    }
+
+    int selectedRow(const char* list) const
+    {
+        const auto items = find<QListWidget>(list)->selectedItems();
+        return items.isEmpty() ? -1 : find<QListWidget>(list)->row(items.front());
+    }
+
+    void tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            alpha->TimerProgressTimer();
+    }
+
+    QString input() const { return find<QLineEdit>("EditFrom")->text(); }
+    QString result() const { return find<QLineEdit>("EditTo")->text(); }
+    void setInput(const QString& text) { find<QLineEdit>("EditFrom")->setText(text); }
+
+    void setExactness(int decimals) { find<QScrollBar>("ScrollBarExactness")->setValue(decimals); }
+
+    // Distances, "Rome: Actus" to "Today: Metric Meter", 2 decimals, converted once.
+    void showActusInMeters()
+    {
+        setExactness(2);
+        click("RadioButtonDistances");
+        select("ListBoxFrom", QStringLiteral("Rome: Actus"));
+        select("ListBoxTo", QStringLiteral("Today: Metric Meter"));
+        tick();
+    }
+
+    FakeEnvironment fake;
+    QDialog support;
+    std::unique_ptr<TAlpha> alpha;
+};
+
+} // namespace mensor::testing_support
