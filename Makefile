@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages needed to build, test and benchmark.
 DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
         googletest libgtest-dev libgmock-dev libbenchmark-dev \
-        fonts-liberation xvfb xauth xdotool libxcb1-dev locales \
+        fonts-liberation xvfb xauth xdotool libxcb1-dev locales qt6-wayland weston \
         libcurl4-openssl-dev openssl python3 python3-aiosmtpd
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

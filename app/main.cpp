@@ -1,4 +1,5 @@
 #include "app/mensor_app.h"
+#include "app/platform_choice.h"
 #include "app/termination.h"
 #include "app/window_trace.h"
 #include "converter/core/file_locations.h"
@@ -9,21 +10,23 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-// Without a display Qt would abort; say so in one line instead.
-bool DisplayMissing()
+// The platform chosen on purpose, passed to Qt as "-platform NAME" rather
+// than through the environment, which the programs the desktop starts for
+// our links would inherit.
+std::vector<char*> WithPlatform(int argc, char** argv, const QByteArray& platform)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const auto unset = [](const char* name) {
-        const char* value = std::getenv(name);
-        return !value || !*value;
-    };
-    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
-#else
-    return false;
-#endif
+    static QByteArray option = "-platform";
+    static QByteArray name;
+    name = platform;
+    std::vector<char*> arguments(argv, argv + argc);
+    if (!platform.isEmpty())
+        arguments.insert(arguments.begin() + 1, {option.data(), name.data()});
+    arguments.push_back(nullptr);
+    return arguments;
 }
 
 } // namespace
@@ -31,19 +34,25 @@ bool DisplayMissing()
 int main(int argc, char** argv)
 {
     mensor::InstallTerminationSignals();
-    if (DisplayMissing()) {
-        std::fputs("Mensor2: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset); "
-                   "start it from a desktop session.\n",
-                   stderr);
+    QByteArray platform;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt would abort without a platform that starts; say why in one line.
+    const mensor::PlatformChoice choice = mensor::ChoosePlatform(mensor::ProbePlatformFacts());
+    if (!choice.error.isEmpty()) {
+        std::fprintf(stderr, "Mensor2: %s\n", choice.error.toLocal8Bit().constData());
         return 1;
     }
+    platform = choice.platform.toLatin1();
+#endif
+    std::vector<char*> arguments = WithPlatform(argc, argv, platform);
+    int argumentCount = static_cast<int>(arguments.size()) - 1;
     // The activity bars repaint ten times a second. With shared-memory images
     // the X11 backing store waits for the X server before each repaint of a
     // spot it has just sent, which costs far more than the repaint; uploading
     // the few pixels instead is cheap. A choice of the user's own stands.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication application(argc, argv);
+    QApplication application(argumentCount, arguments.data());
     // Before any window: a signal during start-up ends even the first modal one.
     mensor::Termination termination;
     mensor::ConfigureApplication();
