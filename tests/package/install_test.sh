@@ -94,8 +94,9 @@ for size in 16 24 32 48 64 128 256; do
         grep -q "PNG image data, $size x $size" || fail "icon of size $size is no $size x $size PNG"
 done
 [[ $lib == /usr/lib/* ]] || fail "the mail module is not under /usr/lib: $lib"
-desktop-file-validate /usr/share/applications/org.veltrana.Mensor2.desktop ||
-    fail "desktop-file-validate"
+# Hints count too: menus would list an entry with two main categories twice.
+validation=$(desktop-file-validate /usr/share/applications/org.veltrana.Mensor2.desktop 2>&1) &&
+    [ -z "$validation" ] || fail "desktop-file-validate: $validation"
 appstreamcli validate --no-net /usr/share/metainfo/org.veltrana.Mensor2.metainfo.xml ||
     fail "appstreamcli validate"
 grep -q '^\.TH MENSOR2-CONVERT 1 ' /usr/share/man/man1/mensor2-convert.1 || fail "manual page header"
