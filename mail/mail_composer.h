@@ -30,7 +30,8 @@ QStringList ComposeMailBody(const MailFields& fields);
 // Why the address cannot be sent with, or nothing when it can: an address
 // with control characters, spaces, "<", ">", ",", ";" or more than one "@"
 // could add recipients or commands to the mail exchange.
-// Longer than 254 bytes is refused too.
+// Longer than 254 bytes is refused too. The SMTP transport holds every
+// envelope address to the same rule.
 std::optional<QString> AddressProblem(const QString& address);
 
 inline constexpr int kLongestAddress = 254;

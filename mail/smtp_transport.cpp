@@ -1,5 +1,7 @@
 #include "mail/smtp_transport.h"
 
+#include "mail/mail_composer.h"
+
 #include <QByteArrayList>
 #include <QUrl>
 #include <algorithm>
@@ -186,15 +188,6 @@ int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
     return 0;
 }
 
-// An address that could add recipients or commands to the exchange.
-bool UnsafeAddress(const QString& address)
-{
-    return address.isEmpty() || std::any_of(address.cbegin(), address.cend(), [](QChar c) {
-               return c.category() == QChar::Other_Control || c.isSpace() || c == u'<' ||
-                      c == u'>' || c == u',' || c == u';';
-           });
-}
-
 QByteArray Envelope(const QString& address)
 {
     return '<' + address.toUtf8() + '>';
@@ -361,7 +354,9 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
         return {Kind::Failed, Sentence("The message has no recipient; nothing was sent.")};
     const QStringList addresses = QStringList(submission.recipients) << submission.sender;
     for (const QString& address : addresses) {
-        if (UnsafeAddress(address)) {
+        // The window's own rule, so that no address it refuses goes out by
+        // another way; an empty one is no mailbox at all.
+        if (address.isEmpty() || AddressProblem(address)) {
             return {Kind::Failed, QStringLiteral("The address \"%1\" cannot be used; nothing "
                                                  "was sent.")
                                       .arg(address)};
