@@ -1,5 +1,7 @@
 #include "widgets/glass_layer.h"
 
+#include "widgets/paint_colors.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -22,13 +24,6 @@ QColor Shaded(const QColor& color, double towards, double alpha)
                   mix(color.blue(), target.blue()));
     result.setAlphaF(static_cast<float>(alpha));
     return result;
-}
-
-QColor White(double alpha)
-{
-    QColor white(Qt::white);
-    white.setAlphaF(static_cast<float>(alpha));
-    return white;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "widgets/glossy_button.h"
 
+#include "widgets/paint_colors.h"
+
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,17 +11,6 @@
 namespace mensor {
 
 namespace {
-
-QColor WithAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-    return color;
-}
-
-QColor White(double alpha)
-{
-    return WithAlpha(Qt::white, alpha);
-}
 
 qreal Radius(const QRectF& body)
 {
