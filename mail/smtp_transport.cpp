@@ -218,8 +218,7 @@ QString FailureText(CURLcode result, const QByteArray& detail, bool handedOver,
         case CURLE_COULDNT_CONNECT:
             sentence = QStringLiteral("The mail server \"%1\" could not be reached on port %2: "
                                       "the connection was refused or the network is unreachable.")
-                           .arg(account.host)
-                           .arg(account.port);
+                           .arg(account.host, QString::number(account.port));
             break;
         case CURLE_OPERATION_TIMEDOUT:
             sentence = QStringLiteral("The mail server \"%1\" did not answer in time; the "
@@ -347,8 +346,7 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
     if (url.isEmpty()) {
         return {Kind::Failed, QStringLiteral("The mail server \"%1\" on port %2 is not a valid "
                                              "address; nothing was sent.")
-                                  .arg(account.host)
-                                  .arg(account.port)};
+                                  .arg(account.host, QString::number(account.port))};
     }
     if (submission.recipients.isEmpty())
         return {Kind::Failed, Sentence("The message has no recipient; nothing was sent.")};

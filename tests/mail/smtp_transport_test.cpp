@@ -771,6 +771,10 @@ TEST(SmtpTransport, UnusableInputFailsBeforeConnecting)
          QStringLiteral("The mail server \"mail.example.org/x\" on port %1 is not a valid "
                         "address; nothing was sent.")
              .arg(closed.port())},
+        {"server name holding a placeholder", QStringLiteral("mail%1.example.org"), Submission("x"),
+         QStringLiteral("The mail server \"mail%1.example.org\" on port ") +
+             QString::number(closed.port()) +
+             QStringLiteral(" is not a valid address; nothing was sent.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
