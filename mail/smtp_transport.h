@@ -3,7 +3,6 @@
 #include "mail/mail_transport.h"
 
 #include <QByteArray>
-#include <QByteArrayList>
 #include <QString>
 
 namespace mensor {
@@ -22,14 +21,6 @@ public:
 // "smtp://HOST:PORT" with an IPv6 literal in brackets and an international
 // name in its ASCII form; empty when the host name or port cannot be used.
 QByteArray SmtpUrl(const QString& host, int port);
-
-// Shorter secrets are left in what the server says: they would blank
-// ordinary letters, and protect little.
-inline constexpr qsizetype kShortestMaskedSecret = 4;
-
-// `text` with each secret of at least kShortestMaskedSecret bytes masked
-// where it stands as a whole word; inside a longer word it is a coincidence.
-QByteArray WithoutSecrets(QByteArray text, const QByteArrayList& secrets);
 
 // Submits over SMTP with STARTTLS required, the server's certificate checked
 // against its name, and AUTH LOGIN. A non-empty MailAccount::caFile replaces

@@ -1,6 +1,7 @@
 #include "mail/mail_composer.h"
 #include "mail/mail_message.h"
 #include "mail/mail_module.h"
+#include "mail/smtp_replies.h"
 #include "mail/smtp_transport.h"
 
 #include <QDeadlineTimer>
@@ -695,6 +696,27 @@ TEST(SmtpTransport, RefusedConnectionFails)
             .arg(closed.port())))
         << outcome.text.toStdString();
     EXPECT_EQ(progress.connectedCalls, 0);
+}
+
+TEST(SmtpTransport, UnreadableCertificateFileIsNamed)
+{
+    TestServer server;
+    const QString problem = server.start(QStringLiteral("normal"), QStringLiteral("localhost"));
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    MailAccount account = Account(server.port());
+    account.caFile = folder.filePath(QStringLiteral("missing%1.pem"));
+    RecordingProgress progress;
+
+    const MailOutcome outcome =
+        CurlMailTransport().submit(account, Submission(SuggestionMail({})), progress);
+
+    EXPECT_EQ(outcome.kind, Kind::Failed) << Describe(outcome);
+    EXPECT_TRUE(outcome.text.startsWith(QStringLiteral("The certificate file \"") + account.caFile +
+                                        QStringLiteral("\" could not be read; nothing was sent.")))
+        << outcome.text.toStdString();
+    EXPECT_TRUE(server.messages().isEmpty());
 }
 
 TEST(SmtpTransport, AbortEndsTheExchange)
