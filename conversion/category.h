@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,6 +41,27 @@ constexpr bool IsCategory(int ordinal)
     return ordinal >= kFirstCategory && ordinal <= kLastCategory;
 }
 
+// Where a category sits in anything laid out like kAllCategories; mcNone has
+// no place there.
+constexpr std::size_t IndexOf(TMeasureCategory category)
+{
+    return static_cast<std::size_t>(category - kFirstCategory);
+}
+
+// One value for each category of kAllCategories, looked up by the category
+// itself, so no caller works out the position.
+template <class T> struct CategoryArray
+{
+    std::array<T, kCategoryCount> values{};
+
+    T& operator[](TMeasureCategory category) { return values[IndexOf(category)]; }
+    const T& operator[](TMeasureCategory category) const { return values[IndexOf(category)]; }
+    auto begin() { return values.begin(); }
+    auto end() { return values.end(); }
+    auto begin() const { return values.begin(); }
+    auto end() const { return values.end(); }
+};
+
 // "Areas", "Dry Measures", ...; empty for mcNone or an unknown ordinal.
 std::string_view CategoryCaption(TMeasureCategory category);
 
@@ -56,16 +78,10 @@ int MeasurePosition(TMeasureCategory category, std::string_view name);
 struct CategoryUsage
 {
     TMeasureCategory CurrentCategory = mcNone;
-    std::array<std::int32_t, kCategoryCount> UsageCounts{}; // index: ordinal - 1
+    std::array<std::int32_t, kCategoryCount> UsageCounts{}; // in the order of kAllCategories
 
-    std::int32_t& Count(TMeasureCategory category)
-    {
-        return UsageCounts[category - kFirstCategory];
-    }
-    std::int32_t Count(TMeasureCategory category) const
-    {
-        return UsageCounts[category - kFirstCategory];
-    }
+    std::int32_t& Count(TMeasureCategory category) { return UsageCounts[IndexOf(category)]; }
+    std::int32_t Count(TMeasureCategory category) const { return UsageCounts[IndexOf(category)]; }
 
     // Records a switch: the category counts one more use and becomes current.
     // The counter wraps like the signed 32-bit counter it is stored as.

@@ -1,7 +1,6 @@
 #include "converter/category_lists.h"
 
 #include <QListWidget>
-#include <array>
 
 namespace mensor {
 
@@ -15,15 +14,15 @@ constexpr int kListItemHeight = 12;
 const QStringList& ListTexts(TMeasureCategory category)
 {
     static const auto lists = [] {
-        std::array<QStringList, kCategoryCount> texts;
+        CategoryArray<QStringList> texts;
         for (TMeasureCategory c : kAllCategories) {
             for (std::string_view name : MeasureList(c))
-                texts[c - kFirstCategory].append(
+                texts[c].append(
                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         }
         return texts;
     }();
-    return lists[category - kFirstCategory];
+    return lists[category];
 }
 
 int SelectedRow(const QListWidget* list)

@@ -229,7 +229,7 @@ PreferredCategory(const std::array<std::int32_t, kCategoryCount>& usage)
         sum += count;
     const qint64 quotient = sum / 7; // seven, although there are eight counts
     for (TMeasureCategory category : kAllCategories) {
-        if (quotient < qint64{usage[category - kFirstCategory]} - 25)
+        if (quotient < qint64{usage[IndexOf(category)]} - 25)
             return category;
     }
     return std::nullopt;
