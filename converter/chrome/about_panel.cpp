@@ -18,11 +18,6 @@ namespace {
 constexpr int kStepMilliseconds = 100;
 constexpr int kPanelTop = 16; // just under the title bar
 
-const QString kShowCaption = QStringLiteral("Show About");
-const QString kHideCaption = QStringLiteral("Hide About");
-const QString kDown = QStringLiteral("Down");
-const QString kUp = QStringLiteral("Up");
-
 // Loaded on the first opening: most runs never show it.
 const QString kPicture = QStringLiteral(":/images/about.png");
 
@@ -37,7 +32,7 @@ AboutPanel::AboutPanel(QWidget& panel, QLabel& picture, QAbstractButton& button,
     m_timer->setObjectName(QStringLiteral("TimerAbout"));
     m_timer->setInterval(kStepMilliseconds);
     connect(m_timer, &QTimer::timeout, this, &AboutPanel::TimerAboutTimer);
-    m_button.setText(kShowCaption);
+    showCaption();
     m_picture.installEventFilter(this);
     place();
 }
@@ -64,27 +59,19 @@ void AboutPanel::setInstallation(const Installation& installation)
     }
 }
 
-QString AboutPanel::caption() const
+void AboutPanel::showCaption()
 {
-    return m_button.text();
-}
-
-bool AboutPanel::sliding() const
-{
-    return m_timer->isActive();
+    // The caption names what the next click does.
+    m_button.setText(m_shown ? QStringLiteral("Hide About") : QStringLiteral("Show About"));
 }
 
 void AboutPanel::ButtonAboutClick()
 {
-    if (m_button.text() == kShowCaption) {
-        m_button.setText(kHideCaption);
-        m_direction = kDown;
-        if (m_picture.pixmap().isNull())
-            loadPicture();
-    } else if (m_button.text() == kHideCaption) {
-        m_button.setText(kShowCaption);
-        m_direction = kUp;
-    }
+    m_shown = !m_shown;
+    m_direction = m_shown ? Direction::Down : Direction::Up;
+    showCaption();
+    if (m_shown && m_picture.pixmap().isNull())
+        loadPicture();
     // A click during a slide only turns it: the steps keep their rhythm.
     if (!m_timer->isActive())
         m_timer->start();
@@ -93,13 +80,13 @@ void AboutPanel::ButtonAboutClick()
 void AboutPanel::TimerAboutTimer()
 {
     // From wherever the height is, steps of 20 meet both ends exactly.
-    if (m_direction == kDown) {
+    if (m_direction == Direction::Down) {
         m_height = std::min(m_height + kStep, kOpenHeight);
         place();
         if (m_height == kOpenHeight)
             m_timer->stop();
     }
-    if (m_direction == kUp) {
+    if (m_direction == Direction::Up) {
         m_height = std::max(m_height - kStep, 0);
         place();
         if (m_height == 0)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 #include <array>
 
 class QAbstractButton;
@@ -35,6 +34,13 @@ public:
     static constexpr int kOpenHeight = 580; // the picture's height
     static constexpr int kStep = 20;
 
+    // Where the next steps of the slide take the panel.
+    enum class Direction
+    {
+        Down, // opening, or open
+        Up,   // closing, or closed after use
+    };
+
     // Lays the panel out closed. A click on `picture` works like `button`.
     AboutPanel(QWidget& panel, QLabel& picture, QAbstractButton& button, const AboutLinks& links,
                QObject* parent);
@@ -48,11 +54,8 @@ public:
     void TimerAboutTimer();
 
     int height() const { return m_height; }
-    // "Down" while opening or open, "Up" while closing or closed after use.
-    QString direction() const { return m_direction; }
-    // The caption of the button: what its next click does.
-    QString caption() const;
-    bool sliding() const;
+    // Down from the start until the first closing.
+    Direction direction() const { return m_direction; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +69,7 @@ private:
 
     void place();
     void loadPicture();
+    void showCaption();
 
     QWidget& m_panel;
     QLabel& m_picture;
@@ -74,7 +78,9 @@ private:
     std::array<Rider, 4> m_riders;
     QTimer* m_timer;
     int m_height = 0;
-    QString m_direction = QStringLiteral("Down");
+    Direction m_direction = Direction::Down;
+    // Asked to open by the last click: the button offers to hide the panel.
+    bool m_shown = false;
 };
 
 } // namespace mensor

@@ -194,7 +194,7 @@ TEST_F(HelpAboutTest, RealHelpTimerScrollsTheLine)
 TEST_F(HelpAboutTest, AboutPanelStartsClosedAboveTheWindowBody)
 {
     EXPECT_EQ(caption("ButtonAbout"), "Show About");
-    EXPECT_EQ(about().direction(), "Down");
+    EXPECT_EQ(about().direction(), AboutPanel::Direction::Down);
     EXPECT_EQ(about().height(), 0);
     EXPECT_FALSE(timerActive("TimerAbout"));
     EXPECT_EQ(find<QTimer>("TimerAbout")->interval(), 100);
@@ -224,7 +224,7 @@ TEST_F(HelpAboutTest, ShowAboutOpensThePanelIn29StepsOf20Pixels)
 {
     click("ButtonAbout");
     EXPECT_EQ(caption("ButtonAbout"), "Hide About");
-    EXPECT_EQ(about().direction(), "Down");
+    EXPECT_EQ(about().direction(), AboutPanel::Direction::Down);
     EXPECT_TRUE(timerActive("TimerAbout"));
 
     for (int step = 1; step <= 29; ++step) {
@@ -267,7 +267,7 @@ TEST_F(HelpAboutTest, HideAboutMidwayTurnsTheSlideAround)
 
     click("ButtonAbout");
     EXPECT_EQ(caption("ButtonAbout"), "Show About");
-    EXPECT_EQ(about().direction(), "Up");
+    EXPECT_EQ(about().direction(), AboutPanel::Direction::Up);
     EXPECT_TRUE(timerActive("TimerAbout"));
     slide(9);
     EXPECT_EQ(about().height(), 20);
@@ -285,7 +285,7 @@ TEST_F(HelpAboutTest, HideAboutMidwayTurnsTheSlideAround)
     click("ButtonAbout");
     slide(2);
     click("ButtonAbout");
-    EXPECT_EQ(about().direction(), "Down");
+    EXPECT_EQ(about().direction(), AboutPanel::Direction::Down);
     slide(26);
     EXPECT_EQ(about().height(), 580);
     EXPECT_FALSE(timerActive("TimerAbout"));
@@ -296,7 +296,7 @@ TEST_F(HelpAboutTest, ClickOnTheOpenPictureClosesThePanel)
     openAbout();
     QTest::mouseClick(find<QWidget>("ImageAbout"), Qt::LeftButton, {}, {200, 100});
     EXPECT_EQ(caption("ButtonAbout"), "Show About");
-    EXPECT_EQ(about().direction(), "Up");
+    EXPECT_EQ(about().direction(), AboutPanel::Direction::Up);
     EXPECT_TRUE(timerActive("TimerAbout"));
     slide(29);
     EXPECT_EQ(about().height(), 0);
