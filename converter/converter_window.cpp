@@ -196,7 +196,11 @@ void TAlpha::connectControls()
 
 void TAlpha::setUpTitleBarChrome()
 {
-    auto* chrome = new TitleBarChrome(*this, *m_ui->PanelTitle, *m_ui->ButtonTop);
+    auto* chrome = new TitleBarChrome(
+        *this, *m_ui->PanelTitle, *m_ui->ButtonTop,
+        {.atOnce = {m_ui->ButtonTop, m_ui->ButtonHelp, m_ui->ButtonAbout, m_ui->ButtonExit},
+         .glow = {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3},
+         .glass = {m_ui->Glassy, m_ui->GlassyExit}});
     connect(m_ui->ButtonTop, &QAbstractButton::clicked, chrome, &TitleBarChrome::ButtonTopClick);
     connect(m_ui->ButtonRoll, &QAbstractButton::clicked, chrome, &TitleBarChrome::ButtonRollClick);
     auto* hints = new ListHints(this);

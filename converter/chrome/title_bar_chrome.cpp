@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace mensor {
 
@@ -23,16 +24,17 @@ QTimer* MakeRepaintTimer(QObject* owner, const QString& name)
 
 } // namespace
 
-TitleBarChrome::TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButton& buttonTop)
+TitleBarChrome::TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButton& buttonTop,
+                               MoveRepaints repaints)
     : QObject(&window), m_window(window), m_titleBar(titleBar), m_buttonTop(buttonTop),
-      m_timer(MakeRepaintTimer(this, QStringLiteral("Timer"))),
+      m_repaints(std::move(repaints)), m_timer(MakeRepaintTimer(this, QStringLiteral("Timer"))),
       m_timerGlass(MakeRepaintTimer(this, QStringLiteral("TimerGlass"))),
       m_lastPosition(window.pos())
 {
     connect(m_timer, &QTimer::timeout, this, &TitleBarChrome::TimerTimer);
     connect(m_timerGlass, &QTimer::timeout, this, &TitleBarChrome::TimerGlassTimer);
     // The glow labels are repainted once soon after the start, too.
-    startIfStopped(*m_timer, m_timerStarts);
+    startIfStopped(*m_timer);
     m_window.installEventFilter(this);
 }
 
@@ -101,40 +103,35 @@ void TitleBarChrome::moved(QPoint position)
     if (position == m_lastPosition)
         return;
     m_lastPosition = position;
-    startIfStopped(*m_timer, m_timerStarts);
-    repaintNamed({"ButtonTop", "ButtonHelp", "ButtonAbout", "ButtonExit"});
+    startIfStopped(*m_timer);
+    repaint(m_repaints.atOnce);
     if (onTop())
-        startIfStopped(*m_timerGlass, m_glassTimerStarts);
+        startIfStopped(*m_timerGlass);
 }
 
 void TitleBarChrome::TimerTimer()
 {
-    repaintNamed({"GlowLabel1", "GlowLabel2", "GlowLabel3"});
+    repaint(m_repaints.glow);
     m_timer->stop();
 }
 
 void TitleBarChrome::TimerGlassTimer()
 {
-    repaintNamed({"Glassy", "GlassyExit"});
+    repaint(m_repaints.glass);
     m_timerGlass->stop();
 }
 
-void TitleBarChrome::repaintNamed(std::initializer_list<const char*> names) const
+void TitleBarChrome::repaint(const std::vector<QWidget*>& widgets)
 {
-    // Looked up each time: some of these decorations join the window later.
-    for (const char* name : names) {
-        if (auto* widget = m_window.findChild<QWidget*>(QLatin1String(name)))
-            widget->repaint();
-    }
+    for (QWidget* widget : widgets)
+        widget->repaint();
 }
 
-void TitleBarChrome::startIfStopped(QTimer& timer, int& starts)
+void TitleBarChrome::startIfStopped(QTimer& timer)
 {
     // A running timer keeps its remaining time.
-    if (timer.isActive())
-        return;
-    timer.start();
-    ++starts;
+    if (!timer.isActive())
+        timer.start();
 }
 
 } // namespace mensor

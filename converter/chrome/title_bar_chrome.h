@@ -3,13 +3,22 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
-#include <initializer_list>
+#include <vector>
 
 class QAbstractButton;
 class QTimer;
 class QWidget;
 
 namespace mensor {
+
+// The decorations that show the desktop behind the window and so are
+// repainted once it has moved.
+struct MoveRepaints
+{
+    std::vector<QWidget*> atOnce; // the glass buttons
+    std::vector<QWidget*> glow;   // the glowing heading, half a second later
+    std::vector<QWidget*> glass;  // the glass layers, likewise, when on top
+};
 
 // What a frame would do for the borderless converter window: keep it above
 // other windows, roll it up to its title bar, and repaint the decorations
@@ -21,7 +30,8 @@ class TitleBarChrome : public QObject
 public:
     // `titleBar` stays visible when the window is rolled up; `buttonTop`
     // names the next stay-on-top action in its caption.
-    TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButton& buttonTop);
+    TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButton& buttonTop,
+                   MoveRepaints repaints);
 
     void ButtonTopClick();
     void ButtonRollClick();
@@ -36,28 +46,23 @@ public:
     // The part of the window that stays when it is rolled up.
     QRect rollStrip() const;
     QPoint lastPosition() const { return m_lastPosition; }
-    // How often `Timer` and `TimerGlass` were started; a running timer is
-    // left running, so these count only starts from rest.
-    int timerStarts() const { return m_timerStarts; }
-    int glassTimerStarts() const { return m_glassTimerStarts; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setOnTop(bool on);
-    void repaintNamed(std::initializer_list<const char*> names) const;
-    static void startIfStopped(QTimer& timer, int& starts);
+    static void repaint(const std::vector<QWidget*>& widgets);
+    static void startIfStopped(QTimer& timer);
 
     QWidget& m_window;
     QWidget& m_titleBar;
     QAbstractButton& m_buttonTop;
+    MoveRepaints m_repaints;
     QTimer* m_timer;
     QTimer* m_timerGlass;
     QPoint m_lastPosition;
     bool m_rolled = false;
-    int m_timerStarts = 0;
-    int m_glassTimerStarts = 0;
 };
 
 } // namespace mensor

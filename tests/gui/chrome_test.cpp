@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QListWidget>
+#include <QProperty>
 #include <QToolTip>
 #include <QWindow>
 
@@ -40,6 +41,21 @@ protected:
 private:
     QEvent::Type m_type;
     QHash<const QObject*, int> m_counts;
+};
+
+// Counts the changes of a timer's running state: a start from rest makes
+// one, a restart of a running timer two, as it stops first.
+class RunningChanges
+{
+public:
+    explicit RunningChanges(QTimer* timer)
+        : m_notifier(timer->bindableActive().addNotifier([this] { ++m_count; }))
+    {}
+    int count() const { return m_count; }
+
+private:
+    int m_count = 0;
+    QPropertyNotifier m_notifier;
 };
 
 // Takes the place of the window system's interactive move: counts the
@@ -180,18 +196,19 @@ TEST_F(ChromeTest, ASecondMoveLeavesTheRunningTimersAlone)
 {
     click("ButtonTop");
     chrome()->TimerTimer();
+    ASSERT_FALSE(find<QTimer>("TimerGlass")->isActive());
     const QPoint start = chrome()->lastPosition();
-    const int timerStarts = chrome()->timerStarts();
-    const int glassStarts = chrome()->glassTimerStarts();
+    const RunningChanges timer(find<QTimer>("Timer"));
+    const RunningChanges glass(find<QTimer>("TimerGlass"));
 
     chrome()->moved(start + QPoint(5, 0));
-    EXPECT_EQ(chrome()->timerStarts(), timerStarts + 1);
-    EXPECT_EQ(chrome()->glassTimerStarts(), glassStarts + 1);
+    EXPECT_EQ(timer.count(), 1) << "started from rest";
+    EXPECT_EQ(glass.count(), 1);
     chrome()->moved(start + QPoint(9, 2));
     EXPECT_EQ(chrome()->lastPosition(), start + QPoint(9, 2));
     EXPECT_TRUE(find<QTimer>("Timer")->isActive());
-    EXPECT_EQ(chrome()->timerStarts(), timerStarts + 1) << "counting on from the first move";
-    EXPECT_EQ(chrome()->glassTimerStarts(), glassStarts + 1);
+    EXPECT_EQ(timer.count(), 1) << "counting on from the first move";
+    EXPECT_EQ(glass.count(), 1);
 
     chrome()->TimerTimer();
     chrome()->moved(start + QPoint(9, 2));
@@ -200,15 +217,6 @@ TEST_F(ChromeTest, ASecondMoveLeavesTheRunningTimersAlone)
 
 TEST_F(ChromeTest, TimerStepsRepaintTheirDecorationsOnceAndStop)
 {
-    // The glass layers may join the window later; stand-ins take their names.
-    for (const char* name : {"Glassy", "GlassyExit"}) {
-        if (!alpha->findChild<QWidget*>(QLatin1String(name))) {
-            auto* layer = new QWidget(alpha.get());
-            layer->setObjectName(QLatin1String(name));
-            layer->setGeometry(1, 16, 20, 20);
-            layer->show();
-        }
-    }
     const struct
     {
         const char* name;
