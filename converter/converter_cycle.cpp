@@ -1,6 +1,5 @@
 // The converter window's conversion cycle, its input filter and the actions
 // on the input and the result.
-#include "conversion/calculate.h"
 #include "converter/category_lists.h"
 #include "converter/converter_window.h"
 #include "converter/core/cycle_rules.h"
@@ -22,61 +21,50 @@ void ShowText(QLineEdit* field, const QString& text)
     field->setCursorPosition(0);
 }
 
-std::string Utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
 } // namespace
 
 void TAlpha::TimerProgressTimer()
 {
-    const int position = StepActivity(m_ui->XProgress1->position(), m_progressStep);
-    m_ui->XProgress1->setPosition(position);
+    m_ui->XProgress1->setPosition(m_cycle.stepActivity(m_ui->XProgress1->position()));
     m_ui->XProgress2->setPosition(m_ui->XProgress1->position());
 
-    const QString input = m_ui->EditFrom->text();
-    const int category = m_categoryButtons[0]->group()->checkedId();
-    const int fromRow = SelectedRow(m_ui->ListBoxFrom);
-    const int toRow = SelectedRow(m_ui->ListBoxTo);
-    if (!input.isEmpty() && IsCategory(category) && fromRow >= 0 && toRow >= 0) {
-        const std::string source = Utf8(m_ui->ListBoxFrom->item(fromRow)->text());
-        const std::string target = Utf8(m_ui->ListBoxTo->item(toRow)->text());
-        const std::string inputText = Utf8(input);
-        const std::string separator = Utf8(QString(m_separator));
-        const CalcResult result = Calculate({.category = static_cast<TMeasureCategory>(category),
-                                             .source = source,
-                                             .target = target,
-                                             .sourcePos = fromRow,
-                                             .targetPos = toRow,
-                                             .input = inputText,
-                                             .decimals = m_ui->ScrollBarExactness->value(),
-                                             .decimalSeparator = separator});
-        if (!result.ok()) {
-            // The tick ends here; the old result stays.
-            showCycleMessage(QString::fromStdString(result.message));
-            return;
-        }
-        showCycleMessage({});
-        const QString text = QString::fromLatin1(result.text);
-        if (m_ui->EditTo->text() != text)
-            ShowText(m_ui->EditTo, text);
-    }
+    const CycleConversion conversion = m_cycle.convert(cycleInput());
+    if (conversion.messageChanged)
+        showCycleMessage(m_cycle.message());
+    if (conversion.outcome == CycleConversion::Outcome::Failed)
+        return; // the tick ends here; the old result stays
+    if (conversion.outcome == CycleConversion::Outcome::Converted &&
+        m_ui->EditTo->text() != conversion.text)
+        ShowText(m_ui->EditTo, conversion.text);
 
     // Selected, so that typing on after emptying the field replaces the "1".
     if (m_ui->EditFrom->text().isEmpty()) {
         m_ui->EditFrom->setText(QStringLiteral("1"));
         m_ui->EditFrom->selectAll();
     }
-    updatePasteOffer();
+    const PasteOffer offer = m_cycle.watchClipboard(m_env.clipboard->text());
+    if (offer.changed)
+        showPasteOffer(offer.number);
+}
+
+CycleInput TAlpha::cycleInput() const
+{
+    CycleInput in;
+    in.input = m_ui->EditFrom->text();
+    in.category = m_categoryButtons[mcAreas]->group()->checkedId();
+    in.fromRow = SelectedRow(m_ui->ListBoxFrom);
+    in.toRow = SelectedRow(m_ui->ListBoxTo);
+    in.decimals = m_ui->ScrollBarExactness->value();
+    if (in.fromRow >= 0)
+        in.fromText = m_ui->ListBoxFrom->item(in.fromRow)->text();
+    if (in.toRow >= 0)
+        in.toText = m_ui->ListBoxTo->item(in.toRow)->text();
+    return in;
 }
 
 void TAlpha::showCycleMessage(const QString& message)
 {
     QLabel* label = m_ui->LabelCycleMessage;
-    if (m_cycleMessage == message)
-        return;
-    m_cycleMessage = message;
     // The message quotes the input as typed or pasted: text, never markup.
     label->setTextFormat(Qt::PlainText);
     label->setToolTip(PlainToolTip(message));
@@ -87,18 +75,12 @@ void TAlpha::showCycleMessage(const QString& message)
         Q_EMIT conversionFailed(message);
 }
 
-void TAlpha::updatePasteOffer()
+void TAlpha::showPasteOffer(const std::optional<QString>& number)
 {
-    const QString clipboard = m_env.clipboard->text();
-    if (m_clipboardSeenValid && clipboard == m_clipboardSeen)
-        return;
-    m_clipboardSeen = clipboard;
-    m_clipboardSeenValid = true;
-    const std::optional<QString> offer = ClipboardOffer(clipboard, m_separator);
-    if (offer)
-        ShowText(m_ui->EditMemoryPaste, *offer);
-    m_ui->EditMemoryPaste->setVisible(offer.has_value());
-    m_ui->ButtonMemoryPaste->setVisible(offer.has_value());
+    if (number)
+        ShowText(m_ui->EditMemoryPaste, *number);
+    m_ui->EditMemoryPaste->setVisible(number.has_value());
+    m_ui->ButtonMemoryPaste->setVisible(number.has_value());
 }
 
 void TAlpha::EditToChange()
@@ -139,7 +121,7 @@ void TAlpha::ButtonTransferToclick()
 {
     const QString result = m_ui->EditTo->text();
     if (!result.isEmpty())
-        ShowText(m_ui->EditFrom, WithDecimalSeparator(result, m_separator));
+        ShowText(m_ui->EditFrom, WithDecimalSeparator(result, m_cycle.separator()));
 }
 
 void TAlpha::ButtonViceVersoToclick()
@@ -164,7 +146,7 @@ bool TAlpha::EditFromKeyPress(QChar typed)
 {
     QLineEdit* edit = m_ui->EditFrom;
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    return AcceptsTypedCharacter(typed, edit->text(), caret, m_separator);
+    return AcceptsTypedCharacter(typed, edit->text(), caret, m_cycle.separator());
 }
 
 } // namespace mensor

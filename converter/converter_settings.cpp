@@ -56,10 +56,10 @@ void TAlpha::LoadSettings()
     m_restoredCategory =
         IsCategory(read.category) ? static_cast<TMeasureCategory>(read.category) : mcNone;
     if (read.category != 0) {
-        if (IsCategory(read.category))
-            m_categoryButtons[read.category - kFirstCategory]->setChecked(true);
+        if (m_restoredCategory != mcNone)
+            m_categoryButtons[m_restoredCategory]->setChecked(true);
         if (const auto preferred = PreferredCategory(m_usage.UsageCounts))
-            m_categoryButtons[*preferred - kFirstCategory]->setChecked(true);
+            m_categoryButtons[*preferred]->setChecked(true);
         if (read.sourceIndex >= 0)
             SelectRow(m_ui->ListBoxFrom, read.sourceIndex);
         if (read.targetIndex >= 0)
@@ -80,8 +80,8 @@ QString TAlpha::SaveSettings()
     values.sourceIndex = SelectedRow(m_ui->ListBoxFrom);
     values.targetIndex = SelectedRow(m_ui->ListBoxTo);
     values.usage = m_usage.UsageCounts;
-    values.backgroundText = ColorToSettingsText(m_theme.background);
-    values.glowText = ColorToSettingsText(m_theme.glow);
+    values.backgroundText = ColorToSettingsText(theme().background);
+    values.glowText = ColorToSettingsText(theme().glow);
     values.address = m_rememberedAddress;
     values.exactness = m_ui->ScrollBarExactness->value();
     return SaveSettingsFile(m_env.settingsFile, values);

@@ -5,9 +5,11 @@
 #include "converter/chrome/help_marquee.h"
 #include "converter/chrome/list_hints.h"
 #include "converter/chrome/title_bar_chrome.h"
+#include "converter/colors.h"
 #include "converter/core/window_placement.h"
 #include "converter/fonts.h"
 #include "converter/keyboard.h"
+#include "converter/theme_controller.h"
 #include "ui_converter_window.h"
 #include "widgets/accessible_names.h"
 #include "widgets/fill_colors.h"
@@ -43,7 +45,7 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
       m_supportTrigger(
           *environment.random, [this] { return m_support && m_support->isVisible(); },
           [this] { showSupportWindow(); }),
-      m_separator(QLocale().decimalPoint().front())
+      m_cycle(QLocale().decimalPoint().front())
 {
     m_ui->setupUi(this);
     setFixedSize(size());
@@ -59,9 +61,7 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     connectControls();
     setUpHelpAndAbout();
     setUpTitleBarChrome();
-    // The designed look stays until the settings restore a theme.
-    applyBackgroundLook(DesignedLook());
-    applyGlowLook(DesignedLook());
+    setUpTheme(); // the designed look stays until the settings restore a theme
     NameControlsForScreenReaders(this);
 
     // Creation, in the window's order: settings first, then the start state.
@@ -134,7 +134,7 @@ void TAlpha::connectControls()
 {
     auto* group = new QButtonGroup(this);
     for (TMeasureCategory category : kAllCategories) {
-        QRadioButton* button = m_categoryButtons[category - kFirstCategory];
+        QRadioButton* button = m_categoryButtons[category];
         group->addButton(button, category);
         // Fires for clicks, keys and code alike, but not for a button that
         // is already checked.
@@ -160,9 +160,6 @@ void TAlpha::connectControls()
         {m_ui->ButtonExit, &TAlpha::ButtonExitClick},
         {m_ui->ButtonClose, &TAlpha::ButtonExitClick},
         {m_ui->ButtonMinimize, &TAlpha::ButtonMinimizeClick},
-        {m_ui->ButtonColor1, &TAlpha::ButtonColor1Click},
-        {m_ui->ButtonColor2, &TAlpha::ButtonColor2Click},
-        {m_ui->ButtonRestoreColor, &TAlpha::ButtonRestoreColorClick},
     };
     for (const auto& [button, handler] : clicks)
         connect(button, &QAbstractButton::clicked, this, handler);
@@ -206,6 +203,43 @@ void TAlpha::setUpTitleBarChrome()
     auto* hints = new ListHints(this);
     hints->addList(m_ui->ListBoxFrom);
     hints->addList(m_ui->ListBoxTo);
+}
+
+void TAlpha::setUpTheme()
+{
+    m_theme =
+        new ThemeController({.window = this,
+                             .glass = m_ui->Glassy,
+                             .heading = {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3},
+                             .titleGradient = m_ui->GradientTitle,
+                             .bars = {m_ui->XProgress1, m_ui->XProgress2},
+                             .backgroundButton = m_ui->ButtonColor1,
+                             .glowButton = m_ui->ButtonColor2,
+                             .exitGlass = m_ui->GlassyExit,
+                             .exitButton = m_ui->ButtonExit,
+                             .help = m_ui->JLabelHelp},
+                            *m_env.colors, this);
+    connect(m_ui->ButtonColor1, &QAbstractButton::clicked, m_theme,
+            &ThemeController::ButtonColor1Click);
+    connect(m_ui->ButtonColor2, &QAbstractButton::clicked, m_theme,
+            &ThemeController::ButtonColor2Click);
+    connect(m_ui->ButtonRestoreColor, &QAbstractButton::clicked, m_theme,
+            &ThemeController::ButtonRestoreColorClick);
+}
+
+const Theme& TAlpha::theme() const
+{
+    return m_theme->theme();
+}
+
+void TAlpha::RestoreTheme(const QString& backgroundText, const QString& glowText)
+{
+    m_theme->RestoreTheme(backgroundText, glowText);
+}
+
+void TAlpha::addSideWindow(QWidget* window)
+{
+    m_theme->addSideWindow(window);
 }
 
 void TAlpha::setUpHelpAndAbout()
@@ -262,7 +296,7 @@ void TAlpha::presentSideWindow(QDialog& window)
 {
     if (m_closing)
         return;
-    colorSideWindow(window);
+    m_theme->colorSideWindow(window);
     const QScreen* screen = this->screen();
     window.move(SideWindowPlace(window.size(), frameGeometry(),
                                 screen ? screen->availableGeometry() : QRect()));
@@ -271,7 +305,7 @@ void TAlpha::presentSideWindow(QDialog& window)
 
 void TAlpha::SwitchCategory(TMeasureCategory category)
 {
-    if (!m_categoryButtons[category - kFirstCategory]->isChecked())
+    if (!m_categoryButtons[category]->isChecked())
         return;
     m_ui->EditTo->clear(); // a change only when it held a result
     Fill(m_ui->ListBoxFrom, ListTexts(category));
@@ -290,16 +324,16 @@ void TAlpha::RestyleCategoryButtons()
     for (TMeasureCategory c : kAllCategories) {
         QFont captionFont = font();
         captionFont.setBold(chosen(c)); // always explicit: the group's caption is bold
-        m_categoryButtons[c - kFirstCategory]->setFont(captionFont);
+        m_categoryButtons[c]->setFont(captionFont);
     }
     for (TMeasureCategory c : kAllCategories) {
-        QRadioButton* button = m_categoryButtons[c - kFirstCategory];
+        QRadioButton* button = m_categoryButtons[c];
         SetRoleColor(button, button->backgroundRole(),
                      ToQColor(chosen(c) ? clMenuHighlight : clBtnFace));
         button->setAutoFillBackground(true);
     }
     for (TMeasureCategory c : kAllCategories) {
-        SetRoleColor(m_categoryButtons[c - kFirstCategory], QPalette::WindowText,
+        SetRoleColor(m_categoryButtons[c], QPalette::WindowText,
                      ToQColor(chosen(c) ? clMenu : clWindowText));
     }
     SetRadioGroupTabStop({m_categoryButtons.begin(), m_categoryButtons.end()});

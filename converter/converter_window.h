@@ -1,9 +1,10 @@
 #pragma once
 
 #include "conversion/category.h"
-#include "converter/colors.h"
+#include "converter/core/conversion_cycle.h"
 #include "converter/core/installation.h"
 #include "converter/core/support_trigger.h"
+#include "converter/core/theme_colors.h"
 #include "converter/environment.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QListWidget;
 class QRadioButton;
@@ -24,9 +26,11 @@ namespace mensor {
 
 class AboutPanel;
 class FlatColorButton;
+class ThemeController;
 
-// The converter window: the category switch, the 100 ms conversion cycle and
-// the actions on the input and the result.
+// The converter window, the program's main window.
+// It wires its controls to the category switch, the 100 ms conversion cycle,
+// the actions on the input and the result, the theme and the chrome.
 class TAlpha : public QWidget
 {
     Q_OBJECT
@@ -60,10 +64,10 @@ public:
     // asks before it may end). Returns the error message, else empty.
     QString saveSettingsNow() { return SaveSettings(); }
 
-    QChar decimalSeparator() const { return m_separator; }
-    void setDecimalSeparator(QChar separator) { m_separator = separator; }
+    QChar decimalSeparator() const { return m_cycle.separator(); }
+    void setDecimalSeparator(QChar separator) { m_cycle.setSeparator(separator); }
 
-    const Theme& theme() const { return m_theme; }
+    const Theme& theme() const;
     // Applies the two colour texts of the settings file, or the defaults.
     void RestoreTheme(const QString& backgroundText, const QString& glowText);
 
@@ -104,31 +108,25 @@ private:
     void setUpFonts();
     void setUpDesignColors();
     void connectControls();
+    void setUpHelpAndAbout();
     void setUpTitleBarChrome();
+    void setUpTheme();
     void LoadSettings();
     QString SaveSettings();
-    void ApplyThemeBackground();
-    void ApplyThemeGlow();
-    void applyBackgroundLook(const ThemeLook& look);
-    void applyGlowLook(const ThemeLook& look);
-    void ButtonColor1Click();
-    void ButtonColor2Click();
-    void ButtonRestoreColorClick();
-    void colorSideWindow(QWidget& window) const;
     QPoint centredPosition() const;
 
+    CycleInput cycleInput() const;
     bool EditFromKeyPress(QChar typed);
     void setResultButtonsEnabled(bool enabled);
     void showCycleMessage(const QString& message);
-    void updatePasteOffer();
+    void showPasteOffer(const std::optional<QString>& number);
     void showSupportWindow();
 
     std::unique_ptr<Ui::TAlpha> m_ui;
     Environment m_env;
-    std::array<QRadioButton*, kCategoryCount> m_categoryButtons{};
+    CategoryArray<QRadioButton*> m_categoryButtons;
     std::array<FlatColorButton*, 4> m_resultButtons{};
     QPointer<QDialog> m_support;
-    QList<QPointer<QWidget>> m_sideWindows;
     QTimer* m_timerProgress = nullptr;
     bool m_closing = false;
     bool m_closedByUser = false;
@@ -139,20 +137,13 @@ private:
 
     CategoryUsage m_usage;
     TMeasureCategory m_restoredCategory = mcNone;
-    Theme m_theme;
-    TColor m_dialogColor = clBlack; // the colour the colour dialog opens with
     QString m_rememberedAddress;
     SupportTrigger m_supportTrigger;
-    QChar m_separator;
-    int m_progressStep = 1;
-    QString m_clipboardSeen;
-    QString m_cycleMessage; // the failure message on display, empty for none
-    bool m_clipboardSeenValid = false;
-
-    // Help line, about panel and the envelope button of the mail window.
-    void setUpHelpAndAbout();
+    ConversionCycle m_cycle; // what a tick computes and remembers
+    // The colours of this window and of the side windows.
+    ThemeController* m_theme = nullptr;
     AboutPanel* m_aboutPanel = nullptr;
-    QPointer<QDialog> m_mailWindow;
+    QPointer<QDialog> m_mailWindow; // opened by the envelope button
 };
 
 } // namespace mensor

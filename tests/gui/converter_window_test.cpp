@@ -1,3 +1,4 @@
+#include "converter/colors.h"
 #include "tests/gui/converter_fixture.h"
 #include "widgets/activity_bar.h"
 #include "widgets/flat_color_button.h"

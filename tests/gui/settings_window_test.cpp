@@ -1,4 +1,5 @@
 #include "app/mensor_app.h"
+#include "converter/colors.h"
 #include "converter/core/settings_file.h"
 #include "converter/core/window_placement.h"
 #include "tests/gui/fakes.h"
