@@ -9,6 +9,7 @@ class TDelta;
 
 namespace mensor {
 
+// The note window.
 // The note shown at start-up when the hidden category was the one in use.
 class TDelta : public QDialog
 {
