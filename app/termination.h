@@ -26,7 +26,6 @@ public:
 
     // Runs `action` at every request; at once when one has already arrived.
     void onRequest(std::function<void()> action);
-    bool requested() const { return m_requested; }
     void request();
     // Runs `action` when the desktop session asks for the program's data
     // before it ends; the end itself comes later, if the logout goes on.

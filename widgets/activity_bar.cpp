@@ -12,16 +12,9 @@ ActivityBar::ActivityBar(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ActivityBar::setRange(int minimum, int maximum)
-{
-    m_minimum = minimum;
-    m_maximum = std::max(minimum, maximum);
-    setPosition(m_position);
-}
-
 void ActivityBar::setPosition(int position)
 {
-    position = std::clamp(position, m_minimum, m_maximum);
+    position = std::clamp(position, kMinimum, kMaximum);
     if (position == m_position)
         return;
     // Only the columns between the old and the new end of the bar change:
@@ -35,8 +28,7 @@ void ActivityBar::setPosition(int position)
 
 int ActivityBar::filledWidth() const
 {
-    const int span = m_maximum - m_minimum;
-    return span == 0 ? 0 : width() * (m_position - m_minimum) / span;
+    return width() * (m_position - kMinimum) / (kMaximum - kMinimum);
 }
 
 void ActivityBar::setBackgroundColor(const QColor& color)

@@ -18,12 +18,8 @@ class ActivityBar : public QWidget
 public:
     explicit ActivityBar(QWidget* parent = nullptr);
 
-    int minimum() const { return m_minimum; }
-    int maximum() const { return m_maximum; }
-    void setRange(int minimum, int maximum);
-
     int position() const { return m_position; }
-    void setPosition(int position);
+    void setPosition(int position); // kept within 0 to 100
 
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor& color);
@@ -40,8 +36,8 @@ protected:
 private:
     int filledWidth() const;
 
-    int m_minimum = 0;
-    int m_maximum = 100;
+    static constexpr int kMinimum = 0;
+    static constexpr int kMaximum = 100;
     int m_position = 50;
     QColor m_background{0x20, 0x2B, 0x00};
     QColor m_gradient{0x1A, 0x26, 0x09};

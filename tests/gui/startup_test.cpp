@@ -344,7 +344,9 @@ TEST(Termination, SessionCommitSavesWithoutEndingTheRun)
     EXPECT_EQ(saved.readAll().split('\n').value(2), "5\r") << "saved with the category in use";
     EXPECT_FALSE(mensor.alpha.closing());
     EXPECT_TRUE(mensor.alpha.isVisible());
-    EXPECT_FALSE(termination.requested());
+    bool endRequested = false; // an action added after a request runs at once
+    termination.onRequest([&endRequested] { endRequested = true; });
+    EXPECT_FALSE(endRequested) << "the commit ended the run";
     mensor.end();
     EXPECT_EQ(mensor.shutDown(), 0);
 }
