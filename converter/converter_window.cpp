@@ -1,6 +1,5 @@
 #include "converter/converter_window.h"
 
-#include "converter/category_lists.h"
 #include "converter/chrome/about_panel.h"
 #include "converter/chrome/help_marquee.h"
 #include "converter/chrome/list_hints.h"
@@ -301,42 +300,6 @@ void TAlpha::presentSideWindow(QDialog& window)
     window.move(SideWindowPlace(window.size(), frameGeometry(),
                                 screen ? screen->availableGeometry() : QRect()));
     m_env.modal->showModal(window);
-}
-
-void TAlpha::SwitchCategory(TMeasureCategory category)
-{
-    if (!m_categoryButtons[category]->isChecked())
-        return;
-    m_ui->EditTo->clear(); // a change only when it held a result
-    Fill(m_ui->ListBoxFrom, ListTexts(category));
-    Fill(m_ui->ListBoxTo, ListTexts(category));
-    m_usage.RecordSwitch(category);
-    RestyleCategoryButtons();
-}
-
-void TAlpha::RestyleCategoryButtons()
-{
-    // Three passes, as the look is built up: fonts, then backgrounds, then
-    // caption colours.
-    const auto chosen = [this](TMeasureCategory c) {
-        return c == m_usage.CurrentCategory;
-    };
-    for (TMeasureCategory c : kAllCategories) {
-        QFont captionFont = font();
-        captionFont.setBold(chosen(c)); // always explicit: the group's caption is bold
-        m_categoryButtons[c]->setFont(captionFont);
-    }
-    for (TMeasureCategory c : kAllCategories) {
-        QRadioButton* button = m_categoryButtons[c];
-        SetRoleColor(button, button->backgroundRole(),
-                     ToQColor(chosen(c) ? clMenuHighlight : clBtnFace));
-        button->setAutoFillBackground(true);
-    }
-    for (TMeasureCategory c : kAllCategories) {
-        SetRoleColor(m_categoryButtons[c], QPalette::WindowText,
-                     ToQColor(chosen(c) ? clMenu : clWindowText));
-    }
-    SetRadioGroupTabStop({m_categoryButtons.begin(), m_categoryButtons.end()});
 }
 
 void TAlpha::ButtonExitClick()
