@@ -18,6 +18,12 @@ namespace {
 
 constexpr std::string_view kProgram = "mensor2-convert";
 
+// How the program reports on standard error: its name, the message, a line break.
+std::string ErrorLine(std::string_view message)
+{
+    return std::string(kProgram).append(": ").append(message).append(1, '\n');
+}
+
 // A result text, or why there is none; `usage` marks a mistake in the request
 // itself (unknown names, bad decimals) rather than a failed conversion.
 struct Outcome
@@ -170,6 +176,13 @@ Outcome Convert(TMeasureCategory category, std::string_view from, std::string_vi
     return Success(std::move(result.text));
 }
 
+// Ends an output line with the outcome: the result, or "error: " and why
+// there is none.
+void AppendAnswer(std::string& line, const Outcome& outcome)
+{
+    line.append(outcome.ok ? "" : "error: ").append(outcome.text).append(1, '\n');
+}
+
 std::vector<std::string_view> SplitTabs(std::string_view line)
 {
     std::vector<std::string_view> fields;
@@ -211,7 +224,8 @@ int RunBatch(CliStreams& streams, std::string_view separator)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const Outcome outcome = ConvertBatchLine(line, separator);
-        answer.assign(outcome.ok ? "" : "error: ").append(outcome.text).append(1, '\n');
+        answer.clear();
+        AppendAnswer(answer, outcome);
         streams.Out(answer);
         if (!outcome.ok)
             status = ExitConversionFailed;
@@ -225,16 +239,13 @@ int RunTable(TMeasureCategory category, std::string_view from, std::string_view 
     std::string error;
     const int fromPos = ResolveMeasure(category, from, error);
     if (fromPos < 0) {
-        streams.Err(std::string(kProgram).append(": ").append(error).append(1, '\n'));
+        streams.Err(ErrorLine(error));
         return ExitUsage;
     }
     const auto list = MeasureList(category);
     const std::string_view source = list[static_cast<std::size_t>(fromPos)];
     if (!HasFactor(category, source)) {
-        streams.Err(std::string(kProgram)
-                        .append(": ")
-                        .append(NoFactorText(category, source))
-                        .append(1, '\n'));
+        streams.Err(ErrorLine(NoFactorText(category, source)));
         return ExitConversionFailed;
     }
     int status = ExitOk;
@@ -245,11 +256,9 @@ int RunTable(TMeasureCategory category, std::string_view from, std::string_view 
             continue;
         }
         const Outcome outcome = Convert(category, source, to, value, decimals, separator);
-        streams.Out(std::string(to)
-                        .append(1, '\t')
-                        .append(outcome.ok ? "" : "error: ")
-                        .append(outcome.text)
-                        .append(1, '\n'));
+        std::string row = std::string(to).append(1, '\t');
+        AppendAnswer(row, outcome);
+        streams.Out(row);
         if (!outcome.ok)
             status = ExitConversionFailed;
     }
@@ -258,12 +267,8 @@ int RunTable(TMeasureCategory category, std::string_view from, std::string_view 
 
 int UsageError(CliStreams& streams, std::string_view message)
 {
-    streams.Err(std::string(kProgram)
-                    .append(": ")
-                    .append(message)
-                    .append("\nTry '")
-                    .append(kProgram)
-                    .append(" --help' for more information.\n"));
+    streams.Err(ErrorLine(message).append("Try '").append(kProgram).append(
+        " --help' for more information.\n"));
     return ExitUsage;
 }
 
@@ -319,7 +324,7 @@ int Run(std::span<const std::string_view> args, CliStreams& streams)
     }
     if (outcome.usage)
         return UsageError(streams, outcome.text);
-    streams.Err(std::string(kProgram).append(": ").append(outcome.text).append(1, '\n'));
+    streams.Err(ErrorLine(outcome.text));
     return ExitConversionFailed;
 }
 
@@ -333,7 +338,7 @@ int RunConvertCli(std::span<const std::string_view> args, CliStreams& streams)
     const std::string failure = streams.Finish();
     if (failure.empty())
         return status;
-    streams.Err(std::string(kProgram).append(": ").append(failure).append(1, '\n'));
+    streams.Err(ErrorLine(failure));
     return ExitInputOutput;
 }
 
