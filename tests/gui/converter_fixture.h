@@ -14,6 +14,10 @@
 
 namespace mensor::testing_support {
 
+// The four buttons that act on the result, enabled only while there is one.
+inline const char* const kResultButtons[] = {"ButtonTransferTo", "ButtonCopyTo", "ButtonResetTo",
+                                             "ButtonViceVersoTo"};
+
 // A shown converter window on fake seams, its timer stopped so that each test
 // runs the ticks itself.
 class AlphaTest : public ::testing::Test
