@@ -20,10 +20,9 @@ QColor Shaded(const QColor& color, double towards, double alpha)
     const auto mix = [weight](int channel, int to) {
         return static_cast<int>(channel + (to - channel) * weight + 0.5);
     };
-    QColor result(mix(color.red(), target.red()), mix(color.green(), target.green()),
-                  mix(color.blue(), target.blue()));
-    result.setAlphaF(static_cast<float>(alpha));
-    return result;
+    return WithAlpha(QColor(mix(color.red(), target.red()), mix(color.green(), target.green()),
+                            mix(color.blue(), target.blue())),
+                     alpha);
 }
 
 } // namespace
