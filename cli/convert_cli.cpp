@@ -102,7 +102,7 @@ const NameIndex& MeasureIndex(TMeasureCategory category)
             built.emplace_back(MeasureList(each));
         return built;
     }();
-    return indexes[static_cast<std::size_t>(category - kFirstCategory)];
+    return indexes[IndexOf(category)];
 }
 
 // The list position of the measure `name` means, or -1 with the reason in `error`.

@@ -27,7 +27,7 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
 
 std::string_view CategoryCaption(TMeasureCategory category)
 {
-    return IsCategory(category) ? kCaptions[category - kFirstCategory] : std::string_view{};
+    return IsCategory(category) ? kCaptions[IndexOf(category)] : std::string_view{};
 }
 
 std::optional<TMeasureCategory> CategoryFromCaption(std::string_view caption)
