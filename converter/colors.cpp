@@ -1,6 +1,7 @@
 #include "converter/colors.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QStyle>
 
 namespace mensor {
 
@@ -84,9 +85,11 @@ TColor ColorToRGB(TColor color, const QPalette& palette)
     return color & 0x00FFFFFFu;
 }
 
+// The skinned windows keep their design whatever the desktop's colour
+// scheme: system colours come from the style's own palette.
 TColor ColorToRGB(TColor color)
 {
-    return ColorToRGB(color, QGuiApplication::palette());
+    return ColorToRGB(color, QApplication::style()->standardPalette());
 }
 
 QColor ToQColor(TColor color, const QPalette& palette)
@@ -98,7 +101,7 @@ QColor ToQColor(TColor color, const QPalette& palette)
 
 QColor ToQColor(TColor color)
 {
-    return ToQColor(color, QGuiApplication::palette());
+    return ToQColor(color, QApplication::style()->standardPalette());
 }
 
 TColor FromQColor(const QColor& color)

@@ -10,7 +10,7 @@ namespace mensor {
 // The plain colour for a value: system colours resolve through the palette
 // (the one place that maps them), every other value keeps its three low bytes.
 TColor ColorToRGB(TColor color, const QPalette& palette);
-TColor ColorToRGB(TColor color); // with the application's palette
+TColor ColorToRGB(TColor color); // with the style's own palette
 
 QColor ToQColor(TColor color, const QPalette& palette);
 QColor ToQColor(TColor color);

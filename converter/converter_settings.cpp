@@ -50,8 +50,12 @@ void TAlpha::LoadSettings()
         areas << screen->availableGeometry();
     const bool reachable =
         TitleBarReachable(read.left, read.top, width(), m_ui->PanelTitle->height(), areas);
-    move(reachable || areas.isEmpty() ? QPoint(read.left, read.top) : centredPosition());
-    m_positionToKeep = pos();
+    // Where the window system places the windows itself, the stored place
+    // is kept as it was, for the next run on a desktop that honours it.
+    if (m_env.windowSystem.placesWindows) {
+        move(reachable || areas.isEmpty() ? QPoint(read.left, read.top) : centredPosition());
+        m_positionToKeep = pos();
+    }
 
     m_restoredCategory =
         IsCategory(read.category) ? static_cast<TMeasureCategory>(read.category) : mcNone;
@@ -73,7 +77,8 @@ QString TAlpha::SaveSettings()
     if (m_env.settingsFile.isEmpty())
         return {};
     SettingsValues values;
-    const QPoint position = m_everShown ? pos() : m_positionToKeep;
+    const QPoint position =
+        m_everShown && m_env.windowSystem.placesWindows ? pos() : m_positionToKeep;
     values.left = position.x();
     values.top = position.y();
     values.category = values.categoryCopy = m_usage.CurrentCategory;

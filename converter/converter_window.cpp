@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace mensor {
@@ -47,6 +48,7 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
       m_cycle(QLocale().decimalPoint().front())
 {
     m_ui->setupUi(this);
+    UseStylePalette(this);
     setFixedSize(size());
     setWindowTitle(QStringLiteral("Mensor v2.0"));
     m_categoryButtons = {m_ui->RadioButtonAreas,   m_ui->RadioButtonDistances,
@@ -196,7 +198,8 @@ void TAlpha::setUpTitleBarChrome()
         *this, *m_ui->PanelTitle, *m_ui->ButtonTop,
         {.atOnce = {m_ui->ButtonTop, m_ui->ButtonHelp, m_ui->ButtonAbout, m_ui->ButtonExit},
          .glow = {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3},
-         .glass = {m_ui->Glassy, m_ui->GlassyExit}});
+         .glass = {m_ui->Glassy, m_ui->GlassyExit}},
+        m_env.windowSystem);
     connect(m_ui->ButtonTop, &QAbstractButton::clicked, chrome, &TitleBarChrome::ButtonTopClick);
     connect(m_ui->ButtonRoll, &QAbstractButton::clicked, chrome, &TitleBarChrome::ButtonRollClick);
     auto* hints = new ListHints(this);
@@ -299,6 +302,12 @@ void TAlpha::presentSideWindow(QDialog& window)
     const QScreen* screen = this->screen();
     window.move(SideWindowPlace(window.size(), frameGeometry(),
                                 screen ? screen->availableGeometry() : QRect()));
+    // Attached to the converter, the side window is placed over it, shares
+    // its task-bar entry and cannot end up beneath it while it blocks it.
+    if (isVisible()) {
+        window.winId();
+        window.windowHandle()->setTransientParent(windowHandle());
+    }
     m_env.modal->showModal(window);
 }
 
@@ -317,6 +326,50 @@ void TAlpha::showEvent(QShowEvent* event)
 {
     m_everShown = true;
     QWidget::showEvent(event);
+    // The window system tells the window whether anything of it can be seen.
+    if (QWindow* handle = windowHandle(); handle && !m_watchingExposure) {
+        handle->installEventFilter(this);
+        m_watchingExposure = true;
+    }
+    updateTicking();
+}
+
+void TAlpha::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    updateTicking();
+}
+
+void TAlpha::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        updateTicking();
+}
+
+void TAlpha::updateTicking()
+{
+    const QWindow* handle = windowHandle();
+    const bool seen = isVisible() && !isMinimized() && handle && handle->isExposed();
+    if (!seen && m_pausedTimers.isEmpty()) {
+        // Nobody can see the bars, the result or the help line move: no
+        // timer of this window runs until it can be seen again.
+        for (QTimer* timer : findChildren<QTimer*>()) {
+            if (timer->isActive()) {
+                timer->stop();
+                m_pausedTimers << timer;
+            }
+        }
+    } else if (seen && !m_pausedTimers.isEmpty()) {
+        const bool cycle = m_pausedTimers.contains(m_timerProgress);
+        for (const QPointer<QTimer>& timer : std::as_const(m_pausedTimers)) {
+            if (timer)
+                timer->start();
+        }
+        m_pausedTimers.clear();
+        if (cycle && !m_closing)
+            TimerProgressTimer(); // shown as it stands now, not a tick later
+    }
 }
 
 void TAlpha::closeEvent(QCloseEvent* event)
@@ -333,6 +386,8 @@ void TAlpha::closeEvent(QCloseEvent* event)
 
 bool TAlpha::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        updateTicking();
     if (event->type() == QEvent::KeyPress &&
         (watched == m_ui->ListBoxFrom || watched == m_ui->ListBoxTo)) {
         if (SelectFirstOnNavigation(static_cast<QListWidget*>(watched),

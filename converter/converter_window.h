@@ -88,6 +88,8 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -131,6 +133,10 @@ private:
     bool m_closing = false;
     bool m_closedByUser = false;
     bool m_everShown = false;
+    // Minimised, hidden or covered by the window system: its timers wait.
+    void updateTicking();
+    QList<QPointer<QTimer>> m_pausedTimers;
+    bool m_watchingExposure = false;
     // Where a window that was never shown is saved: it has no place of its
     // own yet, and 0,0 would open the next run in the corner.
     QPoint m_positionToKeep;

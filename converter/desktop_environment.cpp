@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -110,8 +111,15 @@ DesktopEnvironment::~DesktopEnvironment() = default;
 
 Environment DesktopEnvironment::environment()
 {
-    return {&m_parts->random, &m_parts->clipboard, &m_parts->modal,      &m_parts->links,
-            &m_parts->colors, &m_parts->clock,     DesktopSettingsFile()};
+    return {&m_parts->random,
+            &m_parts->clipboard,
+            &m_parts->modal,
+            &m_parts->links,
+            &m_parts->colors,
+            &m_parts->clock,
+            DesktopSettingsFile(),
+            nullptr,
+            WindowSystemOf(QGuiApplication::platformName())};
 }
 
 CachedClipboard::CachedClipboard(QClipboard* clipboard) : m_clipboard(clipboard)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "converter/core/random_source.h"
+#include "converter/core/window_system.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -74,6 +75,7 @@ struct Environment
     Clock* clock = nullptr;
     QString settingsFile;          // where the converter keeps its state between runs
     MailTransport* mail = nullptr; // how the suggestion window sends
+    WindowSystem windowSystem;     // what the desktop lets the windows do
 };
 
 } // namespace mensor

@@ -44,6 +44,7 @@ TEpsilon::TEpsilon(const Installation& installation, const Environment& environm
       m_installation(installation), m_env(environment)
 {
     m_ui->setupUi(this);
+    UseStylePalette(this);
     setFixedSize(size());
     m_statusHint = m_ui->LabelStatus->toolTip();
 

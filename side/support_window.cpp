@@ -15,6 +15,7 @@ TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* paren
       m_ui(std::make_unique<Ui::TBeta>())
 {
     m_ui->setupUi(this);
+    UseStylePalette(this);
     setFixedSize(size());
 
     LinkLabel* donate = m_ui->Label_URL_PayPal;

@@ -1,8 +1,17 @@
 #include "widgets/fill_colors.h"
 
+#include <QStyle>
 #include <QWidget>
 
 namespace mensor {
+
+void UseStylePalette(QWidget* window)
+{
+    QPalette palette = window->style()->standardPalette();
+    // Every role counts as set, so none falls back to the desktop's.
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    window->setPalette(palette);
+}
 
 void SetRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {

@@ -10,6 +10,11 @@ namespace mensor {
 // Palette colours for the skinned windows, which paint their backgrounds
 // themselves instead of following the platform's style.
 
+// Gives a skinned window the style's own palette, whatever the desktop's
+// colour scheme: a dark desktop palette would otherwise turn its lists,
+// fields and panels dark inside the skin. Call before its design colours.
+void UseStylePalette(QWidget* window);
+
 // Sets one colour role of the widget's palette.
 void SetRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 

@@ -2,6 +2,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace mensor {
 
@@ -45,8 +47,15 @@ void TitleButton::paintEvent(QPaintEvent*)
     if (!icon().isNull()) {
         QRect area(QPoint(), iconSize());
         area.moveCenter(rect().center());
-        icon().paint(&painter, area, Qt::AlignCenter,
-                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        QPixmap pixmap = icon().pixmap(iconSize(), devicePixelRatio());
+        if (!isEnabled()) {
+            // Greyed against this button's palette: QIcon would use the
+            // desktop's, and a dark desktop would darken the skin's envelope.
+            QStyleOption option;
+            option.initFrom(this);
+            pixmap = style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+        }
+        style()->drawItemPixmap(&painter, area, Qt::AlignCenter, pixmap);
     }
     if (!text().isEmpty()) {
         painter.setPen(Qt::white);

@@ -25,9 +25,10 @@ QTimer* MakeRepaintTimer(QObject* owner, const QString& name)
 } // namespace
 
 TitleBarChrome::TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButton& buttonTop,
-                               MoveRepaints repaints)
+                               MoveRepaints repaints, WindowSystem windowSystem)
     : QObject(&window), m_window(window), m_titleBar(titleBar), m_buttonTop(buttonTop),
-      m_repaints(std::move(repaints)), m_timer(MakeRepaintTimer(this, QStringLiteral("Timer"))),
+      m_repaints(std::move(repaints)), m_windowSystem(windowSystem),
+      m_timer(MakeRepaintTimer(this, QStringLiteral("Timer"))),
       m_timerGlass(MakeRepaintTimer(this, QStringLiteral("TimerGlass"))),
       m_lastPosition(window.pos())
 {
@@ -36,6 +37,12 @@ TitleBarChrome::TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButt
     // The glow labels are repainted once soon after the start, too.
     startIfStopped(*m_timer);
     m_window.installEventFilter(this);
+    if (!m_windowSystem.keepsOnTop) {
+        // A caption that changed while nothing happened would mislead.
+        m_buttonTop.setEnabled(false);
+        m_buttonTop.setToolTip(QStringLiteral(
+            "Your desktop does not let programs keep their windows above the others"));
+    }
 }
 
 bool TitleBarChrome::onTop() const
@@ -78,9 +85,17 @@ QRect TitleBarChrome::rollStrip() const
 
 void TitleBarChrome::ButtonRollClick()
 {
-    // Rolled up, the window keeps its place and size; the clip leaves the
-    // title bar, whose roll button unrolls it again.
+    // Rolled up, the window keeps its place; the title bar stays, and its
+    // roll button unrolls it again.
     m_rolled = !m_rolled;
+    if (!m_windowSystem.masksHide) {
+        // There a mask only takes input away: the window itself gets shorter.
+        if (m_rolled)
+            m_unrolledHeight = m_window.height();
+        const int height = m_rolled ? rollStrip().height() : m_unrolledHeight;
+        m_window.setFixedHeight(height);
+        return;
+    }
     if (m_rolled)
         m_window.setMask(QRegion(rollStrip()));
     else

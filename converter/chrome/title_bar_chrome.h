@@ -1,5 +1,7 @@
 #pragma once
 
+#include "converter/core/window_system.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -30,8 +32,11 @@ class TitleBarChrome : public QObject
 public:
     // `titleBar` stays visible when the window is rolled up; `buttonTop`
     // names the next stay-on-top action in its caption.
+    // Where the window system cannot keep a window on top, the button says
+    // so and stays disabled; where a mask would hide nothing, rolling up
+    // changes the window's height instead.
     TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButton& buttonTop,
-                   MoveRepaints repaints);
+                   MoveRepaints repaints, WindowSystem windowSystem = {});
 
     void ButtonTopClick();
     void ButtonRollClick();
@@ -59,10 +64,12 @@ private:
     QWidget& m_titleBar;
     QAbstractButton& m_buttonTop;
     MoveRepaints m_repaints;
+    WindowSystem m_windowSystem;
     QTimer* m_timer;
     QTimer* m_timerGlass;
     QPoint m_lastPosition;
     bool m_rolled = false;
+    int m_unrolledHeight = 0;
 };
 
 } // namespace mensor

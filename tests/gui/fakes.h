@@ -123,9 +123,11 @@ struct FakeEnvironment
     FakeTransport mail;
     QTemporaryDir folder;
     QString settingsFile = folder.filePath(QStringLiteral("Mensor2.ini"));
+    WindowSystem windowSystem; // as on X11; a test may play a Wayland desktop
     Environment environment()
     {
-        return {&random, &clipboard, &modal, &links, &colors, &clock, settingsFile, &mail};
+        return {&random, &clipboard,   &modal, &links,      &colors,
+                &clock,  settingsFile, &mail,  windowSystem};
     }
 };
 

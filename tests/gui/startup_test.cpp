@@ -162,15 +162,21 @@ TEST(Startup, SideWindowsAreCentredOverTheConverterWithinTheScreen)
     EXPECT_TRUE(screen.contains(mensor.beta.geometry())) << "not pushed off the left edge";
 }
 
-TEST(Startup, MinimisingKeepsTheCycleRunning)
+// Minimised, the cycle rests (nobody sees it); restored, the window is as
+// it was and converting again.
+TEST(Startup, MinimisingRestsTheCycleUntilRestored)
 {
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
+    auto* cycle = mensor.alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"));
     QTest::mouseClick(mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonMinimize")),
                       Qt::LeftButton);
     EXPECT_TRUE(mensor.alpha.windowState() & Qt::WindowMinimized);
-    EXPECT_TRUE(mensor.alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->isActive());
+    EXPECT_FALSE(cycle->isActive());
+    mensor.alpha.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cycle->isActive(); }, 5000))
+        << "resumed once the window system shows it again";
 }
 
 // Runs a copy of the program named Mensor2 in a throwaway folder, where it
