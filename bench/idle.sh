@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Idle cost under Xvfb, side by side with the minimal Qt Widgets window: share
 # of one core over 30 s with the window shown (help hidden, about closed),
-# resident memory after start, then the share while the help line scrolls.
+# resident memory after start, then the share while the help line scrolls,
+# then the CPU time over 30 s once it is minimised with its "--" button.
 set -euo pipefail
 bin=${1:-build/bin}
 seconds=${IDLE_SECONDS:-30}
@@ -25,7 +26,8 @@ app_rss=$(rss_mb $app) yardstick_rss=$(rss_mb $yardstick)
 a0=$(cpu_snapshot $app) y0=$(cpu_snapshot $yardstick)
 sleep "$seconds"
 a=$(cpu_ns_since $app "$a0") y=$(cpu_ns_since $yardstick "$y0")
-echo "idle for ${seconds} s: Mensor2 $(share "$a") % of one core (target <= 0.35 %), resident ${app_rss} MB after start (target <= 40 MB); minimal Qt window $(share "$y") %, ${yardstick_rss} MB"
+ms() { awk -v ns="$1" 'BEGIN {printf "%.1f", ns / 1e6}'; }
+echo "idle for ${seconds} s: Mensor2 $(share "$a") % of one core, $(ms "$a") ms (target <= 0.35 %), resident ${app_rss} MB after start (target <= 40 MB); minimal Qt window $(share "$y") %, $(ms "$y") ms, ${yardstick_rss} MB"
 
 kill $yardstick
 # The help line: a click on "Show Help" (112, 608, 89 x 27 in the window).
@@ -42,9 +44,17 @@ sleep 1
 xdotool mousemove --window "$window" 10 400 # off the button: no hover look
 if [ -n "$before" ] && [ "$(help_line)" = "$before" ]; then
     echo "help scrolling: skipped, the help line does not move after a click on Show Help"
-    exit 0
+else
+    sleep 1
+    a0=$(cpu_snapshot $app)
+    sleep "$seconds"
+    echo "help scrolling for ${seconds} s: Mensor2 $(share "$(cpu_ns_since $app "$a0")") % of one core (target <= 1 %)"
 fi
-sleep 1
+
+# Minimised (help still on): "--" is at 372, 0, 17 x 15 on the title bar.
+xdotool mousemove --window "$window" 380 7 click 1
+sleep 2
 a0=$(cpu_snapshot $app)
 sleep "$seconds"
-echo "help scrolling for ${seconds} s: Mensor2 $(share "$(cpu_ns_since $app "$a0")") % of one core (target <= 1 %)"
+a=$(cpu_ns_since $app "$a0")
+echo "minimised for ${seconds} s: Mensor2 $(ms "$a") ms of CPU (target <= 5 ms per 30 s), $(share "$a") % of one core"
