@@ -70,6 +70,11 @@ struct WestonSession
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
+        // Sanitizer builds: what Qt's Wayland plugin leaves behind is not ours.
+        const QString leaks = QStringLiteral("suppressions=" MENSOR_WAYLAND_LEAKS);
+        const QString given = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           given.isEmpty() ? leaks : given + u':' + leaks);
         return environment;
     }
 
