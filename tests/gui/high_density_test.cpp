@@ -3,6 +3,7 @@
 #include "widgets/glow_label.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
@@ -74,4 +75,18 @@ TEST(HighDensity, WindowsAndGlowsDrawAtTheScreensDensity)
     ASSERT_EQ(glow.size(), heading->size() * 2);
     const QRect belowLetters(0, glow.height() - 8, glow.width(), 8);
     EXPECT_GT(FineBlocks(glow, belowLetters), 0.1);
+}
+
+// The window icon offers the window system twice the pixels, not a small
+// icon it would have to enlarge.
+TEST(HighDensity, WindowIconComesAtTheScreensDensity)
+{
+    if (qApp->devicePixelRatio() != 2) {
+        QString output;
+        EXPECT_TRUE(PassesAtTwiceTheDensity(&output)) << output.toStdString();
+        return;
+    }
+    const QPixmap icon = QApplication::windowIcon().pixmap(QSize(64, 64));
+    EXPECT_EQ(icon.devicePixelRatio(), 2);
+    EXPECT_EQ(icon.size(), QSize(128, 128));
 }
