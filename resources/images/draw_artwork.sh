@@ -2,8 +2,8 @@
 # Draws the program's own artwork with ImageMagick and the Debian fonts
 # (fonts-dejavu, fonts-liberation): the about and support pictures and the
 # envelope icons. Each picture is drawn twice, as name.png and at twice the
-# scale as name@2x.png, which Qt picks on high-density screens; the drawing
-# commands take the coordinates of the 1x picture.
+# scale as name@2x.png for high-density screens; the drawing commands take
+# the coordinates of the 1x picture.
 # usage: resources/images/draw_artwork.sh   (writes beside this script)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -60,6 +60,7 @@ about() { # scale, file
         -fill "$text" -font Liberation-Sans -pointsize "$(n 11)" -annotate "+0+$(n 350)" 'a program by' \
         -gravity northwest \
         -fill none -stroke "$gold" -strokewidth 1 -draw "$fit line 40,392 369,392" -stroke none \
+        `# the lines break where given, so that both scales wrap alike` \
         \( -size "$(n 361)x" -background none -fill "$text" -font Liberation-Sans -pointsize "$(n 11)" \
             caption:'Mensor converts a value between the measures of ancient Egypt, Greece\nand Rome, of Byzantium, Arabia and old England and the units in use\ntoday: areas, distances, liquids, money, weights, dry measures and\ntemperatures.' \) \
             -geometry "+$(n 24)+$(n 397)" -composite \
