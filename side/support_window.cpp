@@ -5,6 +5,7 @@
 #include "ui_support_window.h"
 #include "widgets/accessible_names.h"
 #include "widgets/fill_colors.h"
+#include "widgets/picture.h"
 #include "widgets/plain_text.h"
 #include "widgets/window_drag.h"
 
@@ -36,7 +37,8 @@ void TBeta::showEvent(QShowEvent* event)
 {
     // Decoded on the first showing rather than at every start.
     if (m_ui->ImageSupport->pixmap().isNull())
-        m_ui->ImageSupport->setPixmap(QPixmap(QStringLiteral(":/images/support.png")));
+        m_ui->ImageSupport->setPixmap(PictureFor(QStringLiteral(":/images/support.png"),
+                                                 m_ui->ImageSupport->size(), *m_ui->ImageSupport));
     QDialog::showEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "converter/core/installation.h"
 #include "widgets/link_label.h"
+#include "widgets/picture.h"
 #include "widgets/plain_text.h"
 
 #include <QAbstractButton>
@@ -108,10 +109,7 @@ void AboutPanel::place()
 
 void AboutPanel::loadPicture()
 {
-    QPixmap picture(kPicture);
-    if (!picture.isNull() && picture.size() != m_picture.size())
-        picture = picture.scaled(m_picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_picture.setPixmap(picture);
+    m_picture.setPixmap(PictureFor(kPicture, m_picture.size(), m_picture));
 }
 
 bool AboutPanel::eventFilter(QObject* watched, QEvent* event)

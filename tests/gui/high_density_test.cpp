@@ -1,10 +1,13 @@
 #include "app/mensor_app.h"
+#include "side/support_window.h"
 #include "tests/gui/fakes.h"
 #include "widgets/glow_label.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -89,4 +92,46 @@ TEST(HighDensity, WindowIconComesAtTheScreensDensity)
     const QPixmap icon = QApplication::windowIcon().pixmap(QSize(64, 64));
     EXPECT_EQ(icon.devicePixelRatio(), 2);
     EXPECT_EQ(icon.size(), QSize(128, 128));
+}
+
+// The about and support pictures use the files drawn at twice the scale: the
+// labels show them pixel for pixel, at their designed size in points.
+TEST(HighDensity, PicturesDrawAtTheScreensDensity)
+{
+    if (qApp->devicePixelRatio() != 2) {
+        QString output;
+        EXPECT_TRUE(PassesAtTwiceTheDensity(&output)) << output.toStdString();
+        return;
+    }
+    FakeEnvironment fake;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    mensor.alpha.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
+    auto* about = mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonAbout"));
+    ASSERT_NE(about, nullptr);
+    QTest::mouseClick(about, Qt::LeftButton);
+    TBeta support(SampleInstallation(), fake.links);
+    support.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&support));
+
+    const struct
+    {
+        const char* name;
+        const QLabel* label;
+        const char* file;
+    } pictures[] = {
+        {"about", mensor.alpha.findChild<QLabel*>(QStringLiteral("ImageAbout")),
+         ":/images/about@2x.png"},
+        {"support", support.findChild<QLabel*>(QStringLiteral("ImageSupport")),
+         ":/images/support@2x.png"},
+    };
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        ASSERT_NE(picture.label, nullptr);
+        const QPixmap shown = picture.label->pixmap();
+        EXPECT_EQ(shown.devicePixelRatio(), 2);
+        EXPECT_EQ(shown.deviceIndependentSize().toSize(), picture.label->size());
+        const QImage drawn(QString::fromLatin1(picture.file));
+        EXPECT_TRUE(shown.toImage().convertToFormat(drawn.format()) == drawn);
+    }
 }
