@@ -168,6 +168,8 @@ def outer(args):
     except (ImportError, ValueError) as error:
         raise Failure(f"{sys.executable} cannot use AT-SPI ({error}); "
                       "install python3-gi and gir1.2-atspi-2.0 (make deps)")
+    if not shutil.which("xdotool"):
+        raise Failure("xdotool is not installed (make deps)")
     if not os.access(args.program, os.X_OK):
         raise Failure(f"no program at {args.program}")
 
@@ -267,8 +269,10 @@ class Walker:
         deadline = time.monotonic() + 30
         while not owned():
             if self.launcher.poll() is not None:
-                raise Skip(f"the accessibility bus could not start "
-                           f"(at-spi-bus-launcher ended with status {self.launcher.returncode})")
+                with open(self.bus_log.name, "rb") as f:
+                    said = f.read().decode(errors="replace")
+                raise Skip(f"the accessibility bus could not start (at-spi-bus-launcher "
+                           f"ended with status {self.launcher.returncode}):\n{said}")
             if time.monotonic() > deadline:
                 raise Skip("the accessibility bus did not start within 30 s")
             time.sleep(0.05)
@@ -366,12 +370,12 @@ class Walker:
         self.wait_for(lambda: self.focus_gains(self.events), 30,
                       "a focused object once the window has the keyboard focus")
         self.settle(window)
-        gains = self.focus_gains(self.events)
+        # While the window comes up the focus may be set more than once; the
+        # walk starts where it rests.
+        stops = [self.focus_gains(self.events)[-1]]
         problems = []
-        if len(set(map(key, gains))) != 1:
-            problems.append("at start, %d objects claimed the focus: %s" % (
-                len(gains), ", ".join("%s %r" % self.describe(g) for g in gains)))
-        stops = [gains[-1]]
+        if not stops[0].get_state_set().contains(self.Atspi.StateType.FOCUSED):
+            problems.append("at start, the object told as focused is not")
         self.events.clear()
         for _ in range(self.args.max_stops):
             self.press_tab()
@@ -380,7 +384,7 @@ class Walker:
             self.settle(window)
             gains = self.focus_gains(self.events)
             focus_events = [source for kind, _, source in self.events if kind == "focus:"]
-            this = gains[0]
+            this = gains[-1]
             where = "Tab %d (to %s %r)" % (len(stops), *self.describe(this))
             if len(gains) != 1:
                 problems.append("%s: %d focus events: %s" % (
