@@ -447,7 +447,7 @@ class Walker:
             stops, problems = self.walk(window)
             walk = [self.describe(stop) for stop in stops]
             lines = [line_of(role, name) for role, name in walk]
-            say("The Tab walk (role, name), %d stops, back at the first:" % len(stops))
+            say("The Tab walk (role, name), %d stops:" % len(stops))
             for number, line in enumerate(lines):
                 say("  %2d  %s" % (number, line))
             problems += stop_problems(walk)
