@@ -1,6 +1,9 @@
 #include "widgets/flat_color_button.h"
 
+#include "widgets/focus_ring.h"
+
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace mensor {
@@ -86,6 +89,12 @@ void FlatColorButton::paintEvent(QPaintEvent*)
         painter.setPen(pen);
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
+}
+
+void FlatColorButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressOnEnter(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace mensor

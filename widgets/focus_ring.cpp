@@ -1,6 +1,8 @@
 #include "widgets/focus_ring.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace mensor {
@@ -10,6 +12,32 @@ namespace {
 constexpr int kMargin = 2;
 
 } // namespace
+
+void DrawFocusMark(QPainter& painter, const QRect& area, const QColor& color, const QColor& shade)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    if (shade.isValid()) {
+        painter.setPen(QPen(shade, 1));
+        painter.drawRect(area);
+    }
+    painter.setPen(QPen(color, 1, Qt::DotLine));
+    painter.drawRect(area);
+    painter.restore();
+}
+
+bool PressOnEnter(QAbstractButton& button, QKeyEvent& event)
+{
+    const bool enter = event.key() == Qt::Key_Enter || event.key() == Qt::Key_Return;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (!enter || modifiers != Qt::NoModifier)
+        return false;
+    // Taken also while repeating, or the dialog would press its default.
+    event.accept();
+    if (!event.isAutoRepeat())
+        button.click();
+    return true;
+}
 
 FocusRing::FocusRing(QWidget* target) : QWidget(target->parentWidget()), m_target(target)
 {

@@ -1,8 +1,10 @@
 #include "widgets/glossy_button.h"
 
+#include "widgets/focus_ring.h"
 #include "widgets/paint_colors.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -155,6 +157,12 @@ void GlossyButton::paintEvent(QPaintEvent*)
         painter.setPen(QPen(White(0.65), 1, Qt::DotLine));
         painter.drawRoundedRect(body.adjusted(3, 3, -3, -3), radius - 2, radius - 2);
     }
+}
+
+void GlossyButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressOnEnter(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace mensor

@@ -1,5 +1,8 @@
 #include "widgets/title_button.h"
 
+#include "widgets/focus_ring.h"
+
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
@@ -61,6 +64,16 @@ void TitleButton::paintEvent(QPaintEvent*)
         painter.setPen(Qt::white);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
+    if (hasFocus()) {
+        // White and black together: the face may be any colour the user chose.
+        DrawFocusMark(painter, rect().adjusted(2, 2, -3, -3), Qt::white, Qt::black);
+    }
+}
+
+void TitleButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressOnEnter(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace mensor

@@ -48,19 +48,29 @@ protected:
 
 TEST_F(KeyboardTest, TabRunsThroughTheGroupsInReadingOrderWithOneStopForTheCategories)
 {
-    EXPECT_EQ(tabWalk(), QStringList({"EditFrom", "ButtonResetFrom", "RadioButtonAreas",
-                                      "ListBoxFrom", "EditTo", "ScrollBarExactness", "ListBoxTo",
-                                      "ButtonTop", "ButtonHelp", "ButtonAbout", "ButtonExit"}))
-        << "the disabled result buttons are skipped";
+    EXPECT_EQ(
+        tabWalk(),
+        QStringList({"EditFrom", "ButtonResetFrom", "RadioButtonAreas", "ListBoxFrom", "EditTo",
+                     "ScrollBarExactness", "ListBoxTo", "ButtonTop", "ButtonHelp", "ButtonAbout",
+                     "ButtonExit", "ButtonMessage", "ButtonColor1", "ButtonColor2",
+                     "ButtonRestoreColor", "ButtonRoll", "ButtonMinimize", "ButtonClose"}))
+        << "the disabled result buttons are skipped; the title bar comes last";
 
     showActusInMeters();
     fake.clipboard.content = QStringLiteral("7");
     tick();
-    EXPECT_EQ(tabWalk(), QStringList({"EditFrom", "ButtonMemoryPaste", "ButtonResetFrom",
-                                      "RadioButtonDistances", "ListBoxFrom", "EditTo",
-                                      "ButtonTransferTo", "ButtonCopyTo", "ButtonResetTo",
-                                      "ButtonViceVersoTo", "ScrollBarExactness", "ListBoxTo",
-                                      "ButtonTop", "ButtonHelp", "ButtonAbout", "ButtonExit"}))
+    EXPECT_EQ(tabWalk(), QStringList({"EditFrom",           "ButtonMemoryPaste",
+                                      "ButtonResetFrom",    "RadioButtonDistances",
+                                      "ListBoxFrom",        "EditTo",
+                                      "ButtonTransferTo",   "ButtonCopyTo",
+                                      "ButtonResetTo",      "ButtonViceVersoTo",
+                                      "ScrollBarExactness", "ListBoxTo",
+                                      "ButtonTop",          "ButtonHelp",
+                                      "ButtonAbout",        "ButtonExit",
+                                      "ButtonMessage",      "ButtonColor1",
+                                      "ButtonColor2",       "ButtonRestoreColor",
+                                      "ButtonRoll",         "ButtonMinimize",
+                                      "ButtonClose"}))
         << "Tab lands on the checked category";
 }
 
