@@ -169,8 +169,10 @@ void TAlpha::connectControls()
     // selects the first entry, Alt+R for the Reset where the focus is, and a
     // visible focus on the controls whose style shows none.
     SetRadioGroupTabStop({m_categoryButtons.begin(), m_categoryButtons.end()});
-    for (QListWidget* list : {m_ui->ListBoxFrom, m_ui->ListBoxTo})
+    for (QListWidget* list : {m_ui->ListBoxFrom, m_ui->ListBoxTo}) {
         list->installEventFilter(this);
+        new MeasureTypeAhead(list); // typing finds a measure by its own name too
+    }
     new SharedMnemonic(
         {{m_ui->ButtonResetFrom, m_ui->GroupBoxFrom}, {m_ui->ButtonResetTo, m_ui->GroupBoxTo}},
         m_ui->ButtonResetFrom, this);

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +22,71 @@ bool TypesAControlCharacter(const QKeyCombination& keys)
     return control && !alt && keys.key() >= Qt::Key_A && keys.key() <= Qt::Key_Z;
 }
 
+// The policy a covered control gets back, kept on the control itself.
+constexpr char kWithheldPolicy[] = "mensorWithheldFocusPolicy";
+
+// Lower case without accents, so that "pech" finds "Pēchys".
+QString Folded(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    }
+    return folded.toCaseFolded();
+}
+
+// How well an entry fits the typed text: 2 for its start or its measure's
+// start, 1 for the start of a later word of the name, 0 not at all.
+int Fit(const QString& entry, const QString& typed)
+{
+    if (entry.startsWith(typed))
+        return 2;
+    const qsizetype colon = entry.indexOf(QStringLiteral(": "));
+    const QString name = colon < 0 ? entry : entry.mid(colon + 2);
+    if (name.startsWith(typed))
+        return 2;
+    for (qsizetype i = 1; i < name.size(); ++i) {
+        if (name[i].isLetterOrNumber() && !name[i - 1].isLetterOrNumber() &&
+            QStringView(name).mid(i).startsWith(typed))
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace
+
+void WithholdFocus(QWidget* control)
+{
+    if (FocusWithheld(control))
+        return;
+    control->setProperty(kWithheldPolicy, static_cast<int>(control->focusPolicy()));
+    control->setFocusPolicy(Qt::NoFocus);
+}
+
+void RestoreFocus(QWidget* control)
+{
+    if (!FocusWithheld(control))
+        return;
+    const auto policy = static_cast<Qt::FocusPolicy>(control->property(kWithheldPolicy).toInt());
+    control->setProperty(kWithheldPolicy, QVariant());
+    control->setFocusPolicy(policy);
+}
+
+bool FocusWithheld(const QWidget* control)
+{
+    return control->property(kWithheldPolicy).isValid();
+}
+
+void SetTabStopPolicy(QWidget* control, Qt::FocusPolicy policy)
+{
+    if (FocusWithheld(control))
+        control->setProperty(kWithheldPolicy, static_cast<int>(policy));
+    else
+        control->setFocusPolicy(policy);
+}
 
 SharedMnemonic::SharedMnemonic(QList<std::pair<QAbstractButton*, QWidget*>> buttons,
                                QAbstractButton* fallback, QObject* parent)
@@ -64,7 +130,7 @@ void SetRadioGroupTabStop(const QList<QAbstractButton*>& buttons)
             stop = button;
     }
     for (QAbstractButton* button : buttons)
-        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        SetTabStopPolicy(button, button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool SelectFirstOnNavigation(QListWidget* list, int key)
@@ -74,6 +140,73 @@ bool SelectFirstOnNavigation(QListWidget* list, int key)
     if (!navigation || list->count() == 0 || !list->selectedItems().isEmpty())
         return false;
     list->setCurrentRow(0);
+    return true;
+}
+
+int FindMeasure(const QStringList& texts, const QString& typed, int start)
+{
+    const QString wanted = Folded(typed);
+    const auto count = static_cast<int>(texts.size());
+    if (wanted.isEmpty() || count == 0)
+        return -1;
+    int best = -1;
+    int bestFit = 0;
+    for (int step = 0; step < count && bestFit < 2; ++step) {
+        const int row = ((start % count) + count + step) % count;
+        const int fit = Fit(Folded(texts[row]), wanted);
+        if (fit > bestFit) {
+            best = row;
+            bestFit = fit;
+        }
+    }
+    return best;
+}
+
+MeasureTypeAhead::MeasureTypeAhead(QListWidget* list) : QObject(list), m_list(list)
+{
+    list->installEventFilter(this);
+}
+
+bool MeasureTypeAhead::type(const QString& text)
+{
+    const bool goesOn = m_sinceLastKey.isValid() &&
+                        m_sinceLastKey.elapsed() < QApplication::keyboardInputInterval();
+    m_sinceLastKey.start();
+    m_typed = goesOn ? m_typed + text : text;
+    // A new search, or one letter again and again ("ppp"), steps past the
+    // current entry; a longer text may still fit the current one.
+    const bool sameLetter = m_typed.count(m_typed.front()) == m_typed.size();
+    const QString wanted = sameLetter ? m_typed.left(1) : m_typed;
+    const int current = m_list->currentRow();
+    const int start = current < 0 ? 0 : current + ((!goesOn || sameLetter) ? 1 : 0);
+    QStringList texts;
+    texts.reserve(m_list->count());
+    for (int row = 0; row < m_list->count(); ++row)
+        texts << m_list->item(row)->text();
+    const int found = FindMeasure(texts, wanted, start);
+    if (found < 0)
+        return false;
+    m_list->setCurrentRow(found);
+    m_list->scrollToItem(m_list->item(found));
+    return true;
+}
+
+bool MeasureTypeAhead::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_list || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers commands =
+        key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString text = key->text();
+    if (commands || text.isEmpty() || !text.front().isPrint())
+        return QObject::eventFilter(watched, event);
+    // A blank goes on with a name ("meh n"); alone it is the list's own key.
+    const bool searching = m_sinceLastKey.isValid() && !m_typed.isEmpty() &&
+                           m_sinceLastKey.elapsed() < QApplication::keyboardInputInterval();
+    if (text.front().isSpace() && !searching)
+        return QObject::eventFilter(watched, event);
+    type(text);
     return true;
 }
 

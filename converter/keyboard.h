@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class QAbstractButton;
 class QLineEdit;
@@ -32,6 +34,15 @@ private:
     QAbstractButton* m_fallback;
 };
 
+// A control under something that covers it (the about picture) takes no
+// focus until it is uncovered; then it gets back the policy it had, or the
+// one set meanwhile with SetTabStopPolicy.
+void WithholdFocus(QWidget* control);
+void RestoreFocus(QWidget* control);
+bool FocusWithheld(const QWidget* control);
+// Sets the focus policy of a control that may be covered just now.
+void SetTabStopPolicy(QWidget* control, Qt::FocusPolicy policy);
+
 // Only one button of a radio group is a Tab stop: the checked one, or the
 // first shown one while none is checked. The arrow keys move within the group.
 void SetRadioGroupTabStop(const QList<QAbstractButton*>& buttons);
@@ -40,6 +51,34 @@ void SetRadioGroupTabStop(const QList<QAbstractButton*>& buttons);
 // page key, instead of stepping past the entry that only has the keyboard
 // cursor. Returns whether the key was taken.
 bool SelectFirstOnNavigation(QListWidget* list, int key);
+
+// Type-ahead in a list of measure names: the letters typed in quick
+// succession find the next entry, after the current one and round again,
+// whose text or whose measure's own name (after "Rome: ") begins with them,
+// or failing that one with a word of the name that does ("mile" finds
+// "Today: British Mile"). Case and accents are ignored. The entry found is
+// selected as by the arrow keys.
+class MeasureTypeAhead : public QObject
+{
+public:
+    explicit MeasureTypeAhead(QListWidget* list);
+
+    // Looks for `text` as typed after what went before; returns whether an
+    // entry was found.
+    bool type(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QListWidget* m_list;
+    QString m_typed;
+    QElapsedTimer m_sinceLastKey;
+};
+
+// The row of `texts` that type-ahead finds for `typed`, searching from
+// `start` round to the row before it; -1 for none.
+int FindMeasure(const QStringList& texts, const QString& typed, int start);
 
 // The input field's context menu: the platform's entries, without the
 // shortcuts that the field's character filter refuses (Ctrl with a letter

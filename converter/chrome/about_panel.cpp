@@ -1,6 +1,7 @@
 #include "converter/chrome/about_panel.h"
 
 #include "converter/core/installation.h"
+#include "converter/keyboard.h"
 #include "widgets/link_label.h"
 #include "widgets/picture.h"
 #include "widgets/plain_text.h"
@@ -35,6 +36,7 @@ AboutPanel::AboutPanel(QWidget& panel, QLabel& picture, QAbstractButton& button,
     connect(m_timer, &QTimer::timeout, this, &AboutPanel::TimerAboutTimer);
     showCaption();
     m_picture.installEventFilter(this);
+    m_panel.installEventFilter(this);
     place();
 }
 
@@ -105,6 +107,43 @@ void AboutPanel::place()
         rider.widget->move(rider.widget->x(), m_height - rider.offset);
     // Closed, the links must not take the focus either.
     m_panel.setVisible(m_height > 0);
+    withholdHidden();
+}
+
+bool AboutPanel::hides(const QWidget* control) const
+{
+    if (m_height == 0)
+        return false;
+    const QWidget* window = m_panel.parentWidget();
+    if (m_panel.isAncestorOf(control)) // a link not yet come down into view
+        return !m_panel.rect().contains(QRect(control->mapTo(&m_panel, QPoint()), control->size()));
+    // Under the panel: overlapping it, and lower in the stack (the envelope
+    // button lies above it).
+    const QWidget* top = control;
+    while (top->parentWidget() != window)
+        top = top->parentWidget();
+    const QObjectList& stack = window->children();
+    return stack.indexOf(top) < stack.indexOf(&m_panel) &&
+           m_panel.geometry().intersects(QRect(control->mapTo(window, QPoint()), control->size()));
+}
+
+void AboutPanel::withholdHidden()
+{
+    QWidget* window = m_panel.parentWidget();
+    if (!window)
+        return;
+    QWidget* focused = window->focusWidget();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control == &m_panel || control->isWindow())
+            continue;
+        if (!hides(control)) {
+            RestoreFocus(control);
+        } else if (control->focusPolicy() != Qt::NoFocus) {
+            WithholdFocus(control);
+            if (control == focused && m_button.isVisible())
+                m_button.setFocus(Qt::OtherFocusReason);
+        }
+    }
 }
 
 void AboutPanel::loadPicture()
@@ -114,6 +153,10 @@ void AboutPanel::loadPicture()
 
 bool AboutPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // Shown again by others (the window unrolling), a closed panel stays
+    // hidden, or its links would take the focus.
+    if (watched == &m_panel && event->type() == QEvent::ShowToParent && m_height == 0)
+        m_panel.hide();
     if (watched == &m_picture && event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() == Qt::LeftButton &&

@@ -25,7 +25,8 @@ struct AboutLinks
 
 // The about panel under the title bar. It comes down over the window like a
 // blind, 20 pixels every 100 ms, and goes up the same way; the picture's
-// bottom edge and the links ride on the panel's lower edge.
+// bottom edge and the links ride on the panel's lower edge. Tab does not
+// reach what the panel hides.
 class AboutPanel : public QObject
 {
     Q_OBJECT
@@ -68,6 +69,10 @@ private:
     };
 
     void place();
+    // Keeps the keyboard off what the panel hides: the controls under it,
+    // and the links it has not brought into view yet.
+    void withholdHidden();
+    bool hides(const QWidget* control) const;
     void loadPicture();
     void showCaption();
 

@@ -88,6 +88,10 @@ void TitleBarChrome::ButtonRollClick()
     // Rolled up, the window keeps its place; the title bar stays, and its
     // roll button unrolls it again.
     m_rolled = !m_rolled;
+    if (m_rolled)
+        foldBody();
+    else
+        unfoldBody();
     if (!m_windowSystem.masksHide) {
         // There a mask only takes input away: the window itself gets shorter.
         if (m_rolled)
@@ -102,8 +106,67 @@ void TitleBarChrome::ButtonRollClick()
         m_window.clearMask();
 }
 
+QList<QWidget*> TitleBarChrome::body() const
+{
+    QList<QWidget*> widgets;
+    const QRect strip = rollStrip();
+    for (QObject* child : m_window.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && widget != &m_titleBar &&
+            !strip.contains(widget->geometry()))
+            widgets << widget;
+    }
+    return widgets;
+}
+
+void TitleBarChrome::foldBody()
+{
+    QWidget* focused = m_window.focusWidget();
+    m_bodyFocus = nullptr;
+    m_folded.clear();
+    m_folding = true;
+    for (QWidget* widget : body()) {
+        if (focused && (widget == focused || widget->isAncestorOf(focused)))
+            m_bodyFocus = focused;
+        if (!widget->isHidden()) {
+            m_folded << widget;
+            widget->hide();
+        }
+        widget->installEventFilter(this);
+    }
+    m_folding = false;
+    m_foldFocus = m_window.focusWidget();
+}
+
+void TitleBarChrome::unfoldBody()
+{
+    m_folding = true;
+    for (QWidget* widget : body())
+        widget->removeEventFilter(this);
+    for (const QPointer<QWidget>& widget : std::as_const(m_folded)) {
+        if (widget)
+            widget->show();
+    }
+    m_folding = false;
+    m_folded.clear();
+    // A focus that the roll-up pushed into the title bar goes back.
+    if (m_bodyFocus && m_window.focusWidget() == m_foldFocus && m_bodyFocus->isVisible() &&
+        m_bodyFocus->focusPolicy() != Qt::NoFocus)
+        m_bodyFocus->setFocus(Qt::OtherFocusReason);
+    m_bodyFocus = nullptr;
+    m_foldFocus = nullptr;
+}
+
 bool TitleBarChrome::eventFilter(QObject* watched, QEvent* event)
 {
+    // Shown by its owner while rolled up (a sliding about panel): it comes
+    // back with the rest.
+    if (m_rolled && !m_folding && event->type() == QEvent::ShowToParent && watched != &m_window) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!m_folded.contains(widget))
+            m_folded << widget;
+        widget->hide();
+    }
     if (watched == &m_window && event->type() == QEvent::Move) {
         if (m_window.isVisible())
             moved(m_window.pos());

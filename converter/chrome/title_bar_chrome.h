@@ -2,8 +2,10 @@
 
 #include "converter/core/window_system.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <vector>
 
@@ -57,6 +59,12 @@ protected:
 
 private:
     void setOnTop(bool on);
+    // Rolled up, the body below the strip is hidden (the mask or the height
+    // already hide it from the eye): no Tab stop and nothing for a screen
+    // reader there. Unrolled, what was shown is shown again.
+    void foldBody();
+    void unfoldBody();
+    QList<QWidget*> body() const;
     static void repaint(const std::vector<QWidget*>& widgets);
     static void startIfStopped(QTimer& timer);
 
@@ -70,6 +78,10 @@ private:
     QPoint m_lastPosition;
     bool m_rolled = false;
     int m_unrolledHeight = 0;
+    QList<QPointer<QWidget>> m_folded; // shown before rolling up, or since
+    bool m_folding = false;
+    QPointer<QWidget> m_bodyFocus; // had the focus when rolled up
+    QPointer<QWidget> m_foldFocus; // where the focus went then
 };
 
 } // namespace mensor
