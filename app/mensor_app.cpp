@@ -2,6 +2,7 @@
 
 #include "app/termination.h"
 #include "converter/fonts.h"
+#include "widgets/accessibility.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -97,6 +98,8 @@ void ConfigureApplication()
     // Side windows never end the program; closing the converter window does.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFonts();
+    // Before any window: a screen reader may ask about controls as they are made.
+    InstallAccessibleKinds();
 }
 
 } // namespace mensor

@@ -1,5 +1,6 @@
 #include "converter/category_lists.h"
 
+#include <QItemSelectionModel>
 #include <QListWidget>
 
 namespace mensor {
@@ -38,7 +39,17 @@ void SelectRow(QListWidget* list, int row)
         list->setCurrentItem(nullptr);
         return;
     }
-    list->setCurrentRow(row);
+    if (list->hasFocus()) {
+        list->setCurrentRow(row);
+        return;
+    }
+    // A list without the focus changes through its selection model: made
+    // current the usual way, Qt would tell screen readers the row has the
+    // focus while the caret stays where the user works. The current row
+    // still follows, so coming back to the list speaks the selected measure.
+    const QModelIndex index = list->model()->index(row, 0);
+    list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    list->scrollTo(index);
 }
 
 void Fill(QListWidget* list, const QStringList& texts)

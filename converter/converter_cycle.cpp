@@ -5,6 +5,8 @@
 #include "converter/core/cycle_rules.h"
 #include "converter/fonts.h"
 #include "ui_converter_window.h"
+#include "widgets/accessibility.h"
+#include "widgets/announcer.h"
 #include "widgets/plain_text.h"
 
 #include <QButtonGroup>
@@ -70,7 +72,8 @@ void TAlpha::showCycleMessage(const QString& message)
     label->setToolTip(PlainToolTip(message));
     // Over as many lines as the label holds; only an input too long for them
     // is shortened, and the tooltip keeps it whole.
-    label->setText(FitIntoBox(message, label->font(), label->contentsRect().size()));
+    label->setAccessibleName(message);
+    ShowNotice(label, FitIntoBox(message, label->font(), label->contentsRect().size()));
     if (!message.isEmpty())
         Q_EMIT conversionFailed(message);
 }
@@ -86,7 +89,12 @@ void TAlpha::showPasteOffer(const std::optional<QString>& number)
 void TAlpha::EditToChange()
 {
     setResultButtonsEnabled(!m_ui->EditTo->text().isEmpty());
-    m_supportTrigger.resultChanged();
+    // Counted, and perhaps answered with the support window, from the event
+    // loop: the result's change reaches everyone listening to it first,
+    // screen readers included, which a modal window opened here would hold
+    // back until it closed.
+    QMetaObject::invokeMethod(
+        this, [this] { m_supportTrigger.resultChanged(); }, Qt::QueuedConnection);
 }
 
 void TAlpha::setResultButtonsEnabled(bool enabled)
@@ -104,7 +112,9 @@ void TAlpha::showSupportWindow()
 
 void TAlpha::ScrollBarExactnessChange()
 {
-    m_ui->LabelExactnessDecimals->setText(ExactnessText(m_ui->ScrollBarExactness->value()));
+    const QString decimals = ExactnessText(m_ui->ScrollBarExactness->value());
+    m_ui->LabelExactnessDecimals->setText(decimals);
+    SetValueText(m_ui->ScrollBarExactness, decimals);
 }
 
 void TAlpha::ButtonResetFromclick()
@@ -135,6 +145,7 @@ void TAlpha::ButtonViceVersoToclick()
 void TAlpha::ButtonCopyToclick()
 {
     m_env.clipboard->setText(m_ui->EditTo->text());
+    m_announcer->announce(QStringLiteral("Copied"));
 }
 
 void TAlpha::ButtonMemoryPasteClick()

@@ -27,6 +27,7 @@ namespace mensor {
 class AboutPanel;
 class FlatColorButton;
 class ThemeController;
+class Announcer;
 
 // The converter window, the program's main window.
 // It wires its controls to the category switch, the 100 ms conversion cycle,
@@ -113,6 +114,7 @@ private:
     void setUpHelpAndAbout();
     void setUpTitleBarChrome();
     void setUpTheme();
+    void setUpAccessibility();
     void LoadSettings();
     QString SaveSettings();
     QPoint centredPosition() const;
@@ -150,6 +152,7 @@ private:
     ThemeController* m_theme = nullptr;
     AboutPanel* m_aboutPanel = nullptr;
     QPointer<QDialog> m_mailWindow; // opened by the envelope button
+    Announcer* m_announcer = nullptr; // says what no control shows
 };
 
 } // namespace mensor

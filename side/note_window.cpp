@@ -1,5 +1,6 @@
 #include "side/note_window.h"
 
+#include "side/side_accessibility.h"
 #include "ui_note_window.h"
 #include "widgets/accessible_names.h"
 #include "widgets/fill_colors.h"
@@ -24,6 +25,7 @@ TDelta::TDelta(QWidget* parent)
     auto* dragger = new WindowDragger(this);
     dragger->addArea(m_ui->PanelNoteBlue);
     dragger->addArea(m_ui->LabelNote);
+    DescribeNoteWindow(*this, *m_ui);
     NameControlsForScreenReaders(this);
 }
 

@@ -3,6 +3,7 @@
 #include "converter/core/settings_file.h"
 #include "mail/mail_exchange.h"
 #include "side/suggestion_form.h"
+#include "side/side_accessibility.h"
 #include "ui_suggestion_window.h"
 #include "widgets/accessible_names.h"
 #include "widgets/fill_colors.h"
@@ -78,6 +79,7 @@ TEpsilon::TEpsilon(const Installation& installation, const Environment& environm
     connect(&m_timerCheck, &QTimer::timeout, this, &TEpsilon::TimerCheckTimer);
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &TEpsilon::ButtonCloseClick);
     connect(m_ui->ButtonMail, &QAbstractButton::clicked, this, &TEpsilon::ButtonMailClick);
+    DescribeSuggestionWindow(*this, *m_ui);
     NameControlsForScreenReaders(this);
     m_ui->EditEMail->installEventFilter(this);
 }

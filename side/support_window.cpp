@@ -2,6 +2,7 @@
 
 #include "converter/core/installation.h"
 #include "converter/environment.h"
+#include "side/side_accessibility.h"
 #include "ui_support_window.h"
 #include "widgets/accessible_names.h"
 #include "widgets/fill_colors.h"
@@ -28,6 +29,7 @@ TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* paren
 
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &QDialog::accept);
     (new WindowDragger(this))->addArea(m_ui->ImageSupport);
+    DescribeSupportWindow(*this, *m_ui);
     NameControlsForScreenReaders(this);
 }
 

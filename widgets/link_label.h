@@ -24,6 +24,8 @@ public:
     QUrl target() const { return m_target; }
     void setTarget(const QUrl& target) { m_target = target; }
     void setColors(const QColor& normal, const QColor& hot);
+    // Asks for the target to be opened, as a click does.
+    void activate() { Q_EMIT activated(m_target); }
 
 Q_SIGNALS:
     void activated(const QUrl& target);

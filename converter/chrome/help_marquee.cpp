@@ -25,6 +25,10 @@ HelpMarquee::HelpMarquee(QAbstractButton& button, QLabel& help, QLabel& shade, Q
     m_timer->setInterval(kStepMilliseconds);
     connect(m_timer, &QTimer::timeout, this, &HelpMarquee::Ord);
     m_button.setText(kShowCaption);
+    // Pressed in while the help runs, so screen readers say so.
+    m_button.setCheckable(true);
+    // The turning text would be read out anew at every step: one stable name.
+    m_help.setAccessibleName(kHelpText.chopped(5));
     for (QLabel* label : {&m_shade, &m_help}) {
         label->setTextFormat(Qt::PlainText); // leading blanks must scroll in too
         label->setText(kHelpText);
@@ -41,6 +45,7 @@ void HelpMarquee::ButtonHelpClick()
 {
     const bool show = !running();
     m_button.setText(show ? kHideCaption : kShowCaption);
+    m_button.setChecked(show);
     m_shade.setVisible(show);
     m_help.setVisible(show);
     if (show)

@@ -62,8 +62,11 @@ protected:
 
     void tick(int count = 1)
     {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             alpha->TimerProgressTimer();
+            // What the tick left for the event loop, as before the next tick.
+            QCoreApplication::sendPostedEvents(alpha.get(), QEvent::MetaCall);
+        }
     }
 
     QString input() const { return find<QLineEdit>("EditFrom")->text(); }

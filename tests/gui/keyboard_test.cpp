@@ -98,7 +98,7 @@ TEST_F(KeyboardTest, EveryControlTabReachesHasAName)
             break;
     }
     EXPECT_GE(visited.size(), 15) << visited.join(u' ').toStdString();
-    EXPECT_EQ(SpokenName(edit), alpha->findChild<QWidget*>(QStringLiteral("EditFrom"))->toolTip());
+    EXPECT_EQ(SpokenName(edit), "Enter a Value:") << "called by its label";
 }
 
 TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAName)

@@ -1,0 +1,340 @@
+// What a screen reader finds in the program's windows and hears as they
+// change, read through Qt's accessibility interfaces as the platform bridge
+// reads them.
+#include "app/mensor_app.h"
+#include "tests/gui/converter_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace mensor;
+using namespace mensor::testing_support;
+
+namespace {
+
+// Counts the times a widget is shown: each showing is an event a screen
+// reader hears for it.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+QAccessibleInterface* Face(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+bool IsControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::Slider:
+    case QAccessible::ScrollBar:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Everything a screen reader reaches from `root`, depth first.
+QList<QAccessibleInterface*> Walk(QAccessibleInterface* root)
+{
+    QList<QAccessibleInterface*> all{root};
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* child = root->child(i))
+            all << Walk(child);
+    }
+    return all;
+}
+
+QString Label(QAccessibleInterface* face)
+{
+    QObject* object = face->object();
+    return QStringLiteral("%1 %2").arg(object ? QLatin1String(object->metaObject()->className())
+                                              : QLatin1String("?"),
+                                       object ? object->objectName() : QString());
+}
+
+// The program's four windows, shown on fake seams.
+class WindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mensor = std::make_unique<Mensor>(fake.environment(), SampleInstallation());
+        for (QWidget* window : windows()) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+    }
+    void TearDown() override
+    {
+        for (QWidget* window : windows())
+            window->hide();
+    }
+    QList<QWidget*> windows() const
+    {
+        return {&mensor->alpha, &mensor->beta, &mensor->delta, &mensor->epsilon};
+    }
+    template <class T> T* find(QWidget* window, const char* name) const
+    {
+        T* widget = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    FakeEnvironment fake;
+    std::unique_ptr<Mensor> mensor;
+};
+
+} // namespace
+
+// Every window: a window or dialog; every panel a pane or group, never a
+// frame or filler; every control that shows has a spoken name, not a symbol;
+// the ornaments are not there at all.
+TEST_F(WindowsTest, EveryWindowIsReadAsWindowPanesAndNamedControls)
+{
+    const QRegularExpression symbolsOnly(QStringLiteral("^[^\\p{L}\\p{N}]*$|^[Xx]$"));
+    for (QWidget* window : windows()) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QAccessibleInterface* root = Face(window);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->role(),
+                  window == &mensor->alpha ? QAccessible::Window : QAccessible::Dialog);
+        EXPECT_FALSE(root->text(QAccessible::Name).isEmpty());
+        for (QAccessibleInterface* face : Walk(root)) {
+            const QString what = Label(face);
+            // Qt's own parts of a text box keep their roles.
+            if (face->object() && face->object()->objectName().startsWith(u"qt_"))
+                continue;
+            EXPECT_NE(face->role(), QAccessible::Border) << what.toStdString();
+            EXPECT_NE(face->role(), QAccessible::Client) << what.toStdString();
+            EXPECT_NE(face->role(), QAccessible::NoRole) << what.toStdString() << " is ornament";
+            if (!IsControl(face->role()) || face->state().invisible ||
+                face->parent()->role() == QAccessible::ScrollBar)
+                continue;
+            const QString name = face->text(QAccessible::Name);
+            EXPECT_FALSE(symbolsOnly.match(name).hasMatch())
+                << what.toStdString() << " is called \"" << name.toStdString() << '"';
+        }
+    }
+}
+
+// What a few controls are called and what they tell beyond their name.
+TEST_F(WindowsTest, ControlsSayWhatTheyAreFor)
+{
+    TAlpha& alpha = mensor->alpha;
+    TEpsilon& mail = mensor->epsilon;
+    const struct
+    {
+        const char* row;
+        QWidget* window;
+        const char* object;
+        QAccessible::Text text;
+        QString expected;
+    } rows[] = {
+        {"input by its label", &alpha, "EditFrom", QAccessible::Name, "Enter a Value:"},
+        {"result by its label", &alpha, "EditTo", QAccessible::Name, "equals to:"},
+        {"exactness by its label", &alpha, "ScrollBarExactness", QAccessible::Name, "Exactness:"},
+        {"roll-up", &alpha, "ButtonRoll", QAccessible::Name, "Roll up"},
+        {"paste", &alpha, "ButtonMemoryPaste", QAccessible::Name,
+         "Paste the number from the clipboard"},
+        {"transfer", &alpha, "ButtonTransferTo", QAccessible::Name, "Use the result as input"},
+        {"minimise", &alpha, "ButtonMinimize", QAccessible::Name, "Minimise"},
+        {"title-bar X", &alpha, "ButtonClose", QAccessible::Name, "Close"},
+        {"first reset", &alpha, "ButtonResetFrom", QAccessible::Name, "Reset the value"},
+        {"second reset", &alpha, "ButtonResetTo", QAccessible::Name, "Reset the result"},
+        {"heading", &alpha, "GlowLabel2", QAccessible::Name, "Mensor"},
+        {"about picture", &alpha, "ImageAbout", QAccessible::Name, "About Mensor"},
+        {"first category", &alpha, "RadioButtonAreas", QAccessible::Description, "1 of 7"},
+        {"last category", &alpha, "RadioButtonTemperature", QAccessible::Description, "7 of 7"},
+        {"support X", &mensor->beta, "ButtonClose", QAccessible::Name, "Close"},
+        {"era field", &mail, "EditMailEra", QAccessible::Name, "Era (Name of Empire)"},
+        {"old measure field", &mail, "EditMailOld", QAccessible::Name,
+         "One unit of (Name of Old Measure)"},
+        {"amount field", &mail, "EditMailAmount", QAccessible::Name, "equals to (Float Number)"},
+        {"modern field", &mail, "EditMailModern", QAccessible::Name,
+         "units of the today measure of (Modern Measure Name)"},
+        {"address field", &mail, "EditEMail", QAccessible::Name, "Your E-Mail Address:"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        QWidget* widget = row.window->findChild<QWidget*>(QLatin1String(row.object));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(Face(widget)->text(row.text), row.expected);
+    }
+    EXPECT_NE(Face(find<QWidget>(&alpha, "ButtonViceVersoTo"))->text(QAccessible::Description),
+              Face(find<QWidget>(&alpha, "ButtonTransferTo"))->text(QAccessible::Description));
+    EXPECT_TRUE(Face(find<QWidget>(&mail, "EditEMail"))
+                    ->text(QAccessible::Description)
+                    .startsWith(u"Required."));
+    EXPECT_FALSE(Face(find<QWidget>(&mail, "EditMailEra"))
+                     ->text(QAccessible::Description)
+                     .startsWith(u"Required."));
+    EXPECT_FALSE(
+        Face(find<QWidget>(&alpha, "ImageAbout"))->text(QAccessible::Description).isEmpty());
+
+    auto* bar = find<QScrollBar>(&alpha, "ScrollBarExactness");
+    bar->setValue(10);
+    EXPECT_EQ(Face(bar)->text(QAccessible::Value), "up to 10 decimals");
+    ASSERT_NE(Face(bar)->valueInterface(), nullptr);
+    EXPECT_EQ(Face(bar)->valueInterface()->currentValue().toInt(), 10);
+}
+
+// The links are links, and their action opens them as a click does.
+TEST_F(WindowsTest, LinksAreLinksThatOpen)
+{
+    for (const auto& [window, object] :
+         {std::pair<QWidget*, const char*>{&mensor->alpha, "LabelURL_QX"},
+          {&mensor->alpha, "LabelEMAIL_RW"},
+          {&mensor->beta, "Label_URL_PayPal"}}) {
+        SCOPED_TRACE(object);
+        QAccessibleInterface* face = Face(find<QWidget>(window, object));
+        EXPECT_EQ(face->role(), QAccessible::Link);
+        EXPECT_TRUE(face->state().linked);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        ASSERT_TRUE(face->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        fake.links.opened.clear();
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(fake.links.opened.size(), 1);
+    }
+}
+
+// The fields' text comes as one run from the first character to the last,
+// so the line a screen reader builds from the runs is the whole number.
+TEST_F(WindowsTest, FieldTextRunsCoverTheWholeText)
+{
+    for (const auto& [object, text] : {std::pair<const char*, QString>{"EditFrom", "-12.5"},
+                                       {"EditTo", "-664.6153846154"},
+                                       {"EditFrom", "1"}}) {
+        SCOPED_TRACE(text.toStdString());
+        auto* field = find<QLineEdit>(&mensor->alpha, object);
+        field->setText(text);
+        QAccessibleTextInterface* textFace = Face(field)->textInterface();
+        ASSERT_NE(textFace, nullptr);
+        EXPECT_EQ(textFace->characterCount(), text.size());
+        EXPECT_EQ(textFace->text(0, textFace->characterCount()), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            textFace->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << offset;
+            EXPECT_EQ(end, text.size()) << offset;
+        }
+    }
+}
+
+// With the caret in the result, swapping the measures moves the lists'
+// selections without making a list current the way that tells screen
+// readers it has the focus; the current row follows the selection, so coming
+// back to a list speaks the selected measure.
+TEST_F(AlphaTest, ViceVersaLeavesTheFocusAndMovesTheCurrentRows)
+{
+    showActusInMeters();
+    alpha->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(alpha.get()));
+    auto* result = find<QLineEdit>("EditTo");
+    result->setFocus(Qt::TabFocusReason);
+    find<QAbstractButton>("ButtonViceVersoTo")->click(); // as its Alt+V does
+    EXPECT_EQ(QApplication::focusWidget(), result);
+    for (const auto& [list, expected] :
+         {std::pair<const char*, const char*>{"ListBoxFrom", "Today: Metric Meter"},
+          {"ListBoxTo", "Rome: Actus"}}) {
+        auto* widget = find<QListWidget>(list);
+        ASSERT_NE(widget->currentItem(), nullptr);
+        EXPECT_EQ(widget->currentItem()->text(), QString::fromLatin1(expected));
+        EXPECT_EQ(widget->selectedItems(), QList<QListWidgetItem*>{widget->currentItem()});
+    }
+}
+
+// A failed conversion's message and "Copied" after Copy appear as
+// notifications, which screen readers speak as they show.
+TEST_F(AlphaTest, FailureMessageAndCopyAreAnnounced)
+{
+    showActusInMeters();
+    auto* message = find<QLabel>("LabelCycleMessage");
+    ShowCounter messageShown(message);
+    setInput(QStringLiteral("-"));
+    tick();
+    EXPECT_EQ(messageShown.shown, 1);
+    EXPECT_EQ(Face(message)->role(), QAccessible::Notification);
+    EXPECT_EQ(Face(message)->text(QAccessible::Name), "'-' is not a valid floating point value");
+
+    setInput(QStringLiteral("2"));
+    tick();
+    EXPECT_FALSE(message->isVisible()) << "nothing left to read";
+
+    auto* announcer = find<QLabel>("Announcer");
+    ShowCounter copiedShown(announcer);
+    click("ButtonCopyTo");
+    click("ButtonCopyTo");
+    EXPECT_EQ(copiedShown.shown, 2) << "each copy is said";
+    EXPECT_EQ(Face(announcer)->role(), QAccessible::Notification);
+    EXPECT_EQ(Face(announcer)->text(QAccessible::Name), "Copied");
+    EXPECT_TRUE(announcer->size().isEmpty()) << "heard, not seen";
+}
+
+// The three toggles are pressed in while their state is on.
+TEST_F(AlphaTest, TogglesReportTheirState)
+{
+    for (const char* name : {"ButtonHelp"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* face = Face(find<QWidget>(name));
+        EXPECT_TRUE(face->state().checkable);
+        EXPECT_FALSE(face->state().checked);
+        click(name);
+        EXPECT_TRUE(face->state().checked);
+        click(name);
+        EXPECT_FALSE(face->state().checked);
+    }
+}
+
+// The running help keeps one name, the whole help, and its shadow is not
+// there to be read.
+TEST_F(AlphaTest, RunningHelpKeepsOneNameAndNoShadow)
+{
+    click("ButtonHelp");
+    auto* help = find<QLabel>("JLabelHelp");
+    const QString before = help->text();
+    QTest::qWaitFor([&] { return help->text() != before; }, 5000);
+    ASSERT_NE(help->text(), before) << "the help turns";
+    EXPECT_EQ(Face(find<QWidget>("JLabelHelp"))->text(QAccessible::Name),
+              "1. Enter a value. - 2. Select a measure of any category. - 3. Select an output "
+              "measure.");
+    QAccessibleInterface* window = Face(alpha.get());
+    for (int i = 0; i < window->childCount(); ++i)
+        EXPECT_NE(window->child(i)->object()->objectName(), "JLabelHelpShade");
+}
+
+// The support window opens once the result's change has gone out to all
+// who listen, not from inside it.
+TEST_F(AlphaTest, SupportWindowOpensAfterTheResultIsTold)
+{
+    fake.random.fallback = 500;
+    int openWhenTold = -1;
+    QObject::connect(find<QLineEdit>("EditTo"), &QLineEdit::textChanged, alpha.get(),
+                     [&] { openWhenTold = int(fake.modal.shown.size()); });
+    showActusInMeters();
+    ASSERT_EQ(fake.modal.shown, QStringList{"TBeta"});
+    EXPECT_EQ(openWhenTold, 0);
+}

@@ -1,0 +1,107 @@
+#include "widgets/accessibility.h"
+
+#include "widgets/accessibility_marks.h"
+#include "widgets/accessible_kinds.h"
+#include "widgets/accessible_line_edit.h"
+#include "widgets/glow_label.h"
+#include "widgets/link_label.h"
+
+#include <QAbstractSlider>
+#include <QLineEdit>
+
+namespace mensor {
+
+namespace {
+
+constexpr char kDecoration[] = "mensorDecoration";
+constexpr char kContainerRole[] = "mensorContainerRole";
+constexpr char kValueText[] = "mensorValueText";
+constexpr char kNotification[] = "mensorNotification";
+
+QAccessibleInterface* Describe(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    // Asked once per class of the object's ancestry: answer at the first.
+    if (!widget || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (IsDecoration(widget))
+        return new DecorationAccessible(widget);
+    if (const QVariant role = widget->property(kContainerRole); role.isValid())
+        return new ContainerAccessible(widget, QAccessible::Role(role.toInt()));
+    if (widget->property(kNotification).toBool())
+        return new DisplayAccessible(widget, QAccessible::Notification);
+    if (widget->property(kValueText).isValid() && qobject_cast<QAbstractSlider*>(widget))
+        return new WordedValueAccessible(widget);
+    if (qobject_cast<LinkLabel*>(widget))
+        return new LinkAccessible(widget);
+    if (qobject_cast<GlowLabel*>(widget))
+        return new DisplayAccessible(widget, QAccessible::StaticText);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return new LineEditAccessible(edit);
+    return nullptr;
+}
+
+// A description made before the mark was set is dropped, so the next
+// question gets the marked one. Qt makes one for every widget that reports
+// a change while the window is built, listened to or not.
+void Redescribe(QWidget* widget)
+{
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
+} // namespace
+
+void InstallAccessibleKinds()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&Describe);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void HideFromAssistiveTechnology(QWidget* widget)
+{
+    widget->setProperty(kDecoration, true);
+    Redescribe(widget);
+}
+
+void SetContainerRole(QWidget* widget, QAccessible::Role role)
+{
+    widget->setProperty(kContainerRole, int(role));
+    Redescribe(widget);
+}
+
+void MarkRequired(QWidget* widget, const QString& description)
+{
+    widget->setAccessibleDescription(QStringLiteral("Required. ") + description);
+}
+
+void SetValueText(QWidget* widget, const QString& text)
+{
+    const bool first = !widget->property(kValueText).isValid();
+    widget->setProperty(kValueText, text);
+    if (first)
+        Redescribe(widget);
+    // Spoken after the number where the platform has no value text.
+    widget->setAccessibleDescription(text);
+}
+
+void MarkAsNotification(QWidget* widget)
+{
+    widget->setProperty(kNotification, true);
+    Redescribe(widget);
+}
+
+bool IsDecoration(const QWidget* widget)
+{
+    return widget->property(kDecoration).toBool();
+}
+
+QString ValueText(const QWidget* widget)
+{
+    return widget->property(kValueText).toString();
+}
+
+} // namespace mensor
