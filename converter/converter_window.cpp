@@ -63,6 +63,7 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     setUpHelpAndAbout();
     setUpTitleBarChrome();
     setUpTheme(); // the designed look stays until the settings restore a theme
+    setUpAccessibility();
     NameControlsForScreenReaders(this);
 
     // Creation, in the window's order: settings first, then the start state.
