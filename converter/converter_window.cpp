@@ -65,6 +65,8 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     setUpTheme(); // the designed look stays until the settings restore a theme
     setUpAccessibility();
     NameControlsForScreenReaders(this);
+    // The window opens ready for a value, whatever comes first in the chain.
+    m_ui->EditFrom->setFocus(Qt::OtherFocusReason);
 
     // Creation, in the window's order: settings first, then the start state.
     LoadSettings();
