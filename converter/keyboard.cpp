@@ -177,7 +177,9 @@ bool MeasureTypeAhead::type(const QString& text)
     // current entry; a longer text may still fit the current one.
     const bool sameLetter = m_typed.count(m_typed.front()) == m_typed.size();
     const QString wanted = sameLetter ? m_typed.left(1) : m_typed;
-    const int current = m_list->currentRow();
+    // Without a selection the search starts at the top, as the arrow keys do,
+    // rather than past an entry that only has the keyboard cursor.
+    const int current = m_list->selectedItems().isEmpty() ? -1 : m_list->currentRow();
     const int start = current < 0 ? 0 : current + ((!goesOn || sameLetter) ? 1 : 0);
     QStringList texts;
     texts.reserve(m_list->count());

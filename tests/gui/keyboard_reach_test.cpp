@@ -234,7 +234,8 @@ struct TypeAheadRow
 {
     const char* name;
     const char* typed;
-    const char* found; // the selected entry afterwards
+    const char* found;  // the selected entry afterwards
+    bool fresh = false; // in a list without a selection, else from "Rome: Actus"
 };
 
 void PrintTo(const TypeAheadRow& row, std::ostream* out)
@@ -262,7 +263,10 @@ protected:
 TEST_P(TypeAheadTest, TypingFindsAMeasureByItsName)
 {
     const TypeAheadRow& row = GetParam();
-    showActusInMeters();
+    if (row.fresh)
+        click("RadioButtonDistances");
+    else
+        showActusInMeters();
     QListWidget* list = find<QListWidget>("ListBoxFrom");
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(list, QString::fromUtf8(row.typed));
@@ -281,5 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeAheadRow{"WithoutAccents", "pechys b", "Greece: Pēchys Basilēïos"},
                       TypeAheadRow{"WholeEntry", "rome: p", "Rome: Palmus"},
                       TypeAheadRow{"SameLetterSteps", "ddd", "Rome: Dupondius"},
-                      TypeAheadRow{"NoMatchKeepsTheSelection", "xq", "Rome: Actus"}),
+                      TypeAheadRow{"NoMatchKeepsTheSelection", "xq", "Rome: Actus"},
+                      TypeAheadRow{"FreshListFromTheTop", "egypt", "Egypt: Djeba", true}),
     [](const ::testing::TestParamInfo<TypeAheadRow>& info) { return info.param.name; });
