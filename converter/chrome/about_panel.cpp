@@ -66,6 +66,9 @@ void AboutPanel::showCaption()
 {
     // The caption names what the next click does.
     m_button.setText(m_shown ? QStringLiteral("Hide About") : QStringLiteral("Show About"));
+    // Pressed in while the panel is open or opening, so screen readers say so.
+    m_button.setCheckable(true);
+    m_button.setChecked(m_shown);
 }
 
 void AboutPanel::ButtonAboutClick()

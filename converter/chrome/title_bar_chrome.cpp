@@ -37,6 +37,8 @@ TitleBarChrome::TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButt
     // The glow labels are repainted once soon after the start, too.
     startIfStopped(*m_timer);
     m_window.installEventFilter(this);
+    // Pressed in while the window stays on top, so screen readers say so.
+    m_buttonTop.setCheckable(true);
     if (!m_windowSystem.keepsOnTop) {
         // A caption that changed while nothing happened would mislead.
         m_buttonTop.setEnabled(false);
@@ -64,6 +66,7 @@ void TitleBarChrome::ButtonTopClick()
 
 void TitleBarChrome::setOnTop(bool on)
 {
+    m_buttonTop.setChecked(on);
     Qt::WindowFlags flags = m_window.windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
     QWindow* handle = m_window.windowHandle();

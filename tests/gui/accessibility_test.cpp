@@ -297,7 +297,7 @@ TEST_F(AlphaTest, FailureMessageAndCopyAreAnnounced)
 // The three toggles are pressed in while their state is on.
 TEST_F(AlphaTest, TogglesReportTheirState)
 {
-    for (const char* name : {"ButtonHelp"}) {
+    for (const char* name : {"ButtonHelp", "ButtonTop", "ButtonAbout"}) {
         SCOPED_TRACE(name);
         QAccessibleInterface* face = Face(find<QWidget>(name));
         EXPECT_TRUE(face->state().checkable);
