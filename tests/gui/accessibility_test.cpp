@@ -316,8 +316,8 @@ TEST_F(AlphaTest, RunningHelpKeepsOneNameAndNoShadow)
     click("ButtonHelp");
     auto* help = find<QLabel>("JLabelHelp");
     const QString before = help->text();
-    QTest::qWaitFor([&] { return help->text() != before; }, 5000);
-    ASSERT_NE(help->text(), before) << "the help turns";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->text() != before; }, 5000))
+        << "the help turns";
     EXPECT_EQ(Face(find<QWidget>("JLabelHelp"))->text(QAccessible::Name),
               "1. Enter a value. - 2. Select a measure of any category. - 3. Select an output "
               "measure.");
