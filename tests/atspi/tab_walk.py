@@ -7,33 +7,18 @@ registry (XTest), and every focus event the program sends is recorded. The
 walk must give one focused object per Tab, come back to where it started, and
 match expected_tab_stops.txt; each stop must be a control with a spoken name.
 
-Exit status: 0 passed, 1 failed, 77 skipped (no session bus, accessibility
-bus or X server on this machine).
+The bus, the server and the program are set up by atspi_session.py. Exit
+status: 0 passed, 1 failed, 77 skipped (no session bus, accessibility bus or
+X server on this machine).
 """
 
-import argparse
-import ctypes
 import difflib
 import os
-import select
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
-import time
-import warnings
 
-SKIP = 77
+from atspi_session import Failure, Session, key, main, say
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-LAUNCHER_PLACES = (
-    "/usr/libexec/at-spi-bus-launcher",
-    "/usr/lib/at-spi2-core/at-spi-bus-launcher",
-    "/usr/lib/at-spi2/at-spi-bus-launcher",
-)
-# Whole run, inside CTest's own limit so that this script, not CTest, ends
-# what it started.
-RUN_SECONDS = 100
 
 # Roles a keyboard user can act on; a window, a grouping box or an unnamed
 # region is nothing to stop at.
@@ -48,319 +33,7 @@ CONTROL_ROLES = {
 SYMBOLS = set("^<>-–—Xx×+*=/\\|_.,:;~!?#()[]{}'\"`") | {" ", "\t", "\n"}
 
 
-class Failure(Exception):
-    pass
-
-
-class Skip(Exception):
-    pass
-
-
-def say(*parts):
-    print(*parts, flush=True)
-
-
-# ---------------------------------------------------------------- outer part
-# Starts the X server and the session bus, runs the walk inside the bus, and
-# ends every process left below it, whatever happened.
-
-def find_launcher():
-    for place in LAUNCHER_PLACES:
-        if os.access(place, os.X_OK):
-            return place
-    return None
-
-
-def become_subreaper():
-    # Daemons started through the buses are orphaned to us, so we can end them.
-    PR_SET_CHILD_SUBREAPER = 36
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-
-
-def descendants(root):
-    children = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/stat", "rb") as f:
-                stat = f.read().decode("ascii", "replace")
-        except OSError:
-            continue
-        # The command name may hold blanks and brackets: the fields after it
-        # start at the last ')'.
-        fields = stat[stat.rfind(")") + 2:].split()
-        children.setdefault(int(fields[1]), []).append(int(entry))
-    found, queue = [], [root]
-    while queue:
-        for child in children.get(queue.pop(), []):
-            found.append(child)
-            queue.append(child)
-    return found
-
-
-def end_everything_below_us():
-    me = os.getpid()
-    for sig, grace in ((signal.SIGTERM, 5.0), (signal.SIGKILL, 5.0)):
-        pids = descendants(me)
-        if not pids:
-            break
-        for pid in pids:
-            try:
-                os.kill(pid, sig)
-            except ProcessLookupError:
-                pass
-        deadline = time.monotonic() + grace
-        while time.monotonic() < deadline and descendants(me):
-            reap()
-            time.sleep(0.05)
-    reap()
-
-
-def reap():
-    while True:
-        try:
-            pid, _ = os.waitpid(-1, os.WNOHANG)
-        except ChildProcessError:
-            return
-        if pid == 0:
-            return
-
-
-def start_xvfb(runtime):
-    read_end, write_end = os.pipe()
-    log = open(os.path.join(runtime, "xvfb.log"), "wb")
-    # -displayfd: the server takes the first free display itself and tells
-    # us which, so parallel runs never race for a number.
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-         "-screen", "0", "1280x1024x24", "-noreset"],
-        pass_fds=(write_end,), stdout=log, stderr=subprocess.STDOUT,
-        stdin=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + 30
-    while not number.endswith(b"\n"):
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([read_end], [], [], left)[0]:
-            raise Failure("Xvfb did not tell its display within 30 s")
-        chunk = os.read(read_end, 64)
-        if not chunk:
-            with open(os.path.join(runtime, "xvfb.log"), "rb") as f:
-                raise Failure("Xvfb did not start:\n" + f.read().decode(errors="replace"))
-        number += chunk
-    os.close(read_end)
-    return server, ":" + number.decode().strip()
-
-
-def outer(args):
-    for tool in ("dbus-run-session", "Xvfb"):
-        if not shutil.which(tool):
-            raise Skip(f"{tool} is not installed (Debian: make deps)")
-    launcher = find_launcher()
-    if not launcher:
-        raise Skip("at-spi-bus-launcher is not installed (Debian package at-spi2-core)")
-    try:
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi  # noqa: F401
-    except (ImportError, ValueError) as error:
-        raise Failure(f"{sys.executable} cannot use AT-SPI ({error}); "
-                      "install python3-gi and gir1.2-atspi-2.0 (make deps)")
-    if not shutil.which("xdotool"):
-        raise Failure("xdotool is not installed (make deps)")
-    if not os.access(args.program, os.X_OK):
-        raise Failure(f"no program at {args.program}")
-
-    become_subreaper()
-    scratch = tempfile.mkdtemp(prefix="mensor-atspi-")
-    try:
-        runtime = os.path.join(scratch, "runtime")
-        os.mkdir(runtime, 0o700)
-        _, display = start_xvfb(runtime)
-        environment = dict(os.environ)
-        for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                     "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
-                     "XAUTHORITY", "SESSION_MANAGER", "NO_AT_BRIDGE"):
-            environment.pop(name, None)
-        environment.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime,
-                           HOME=os.path.join(scratch, "home"),
-                           XDG_CONFIG_HOME=os.path.join(scratch, "home", ".config"),
-                           XDG_DATA_HOME=os.path.join(scratch, "home", ".local", "share"),
-                           XDG_CACHE_HOME=os.path.join(scratch, "home", ".cache"),
-                           LC_ALL="C.UTF-8")
-        os.makedirs(environment["XDG_CONFIG_HOME"])
-        command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                   "--inner", "--launcher", launcher, "--scratch", scratch,
-                   "--program", args.program, "--expected", args.expected]
-        if args.installation:
-            command += ["--installation", args.installation]
-        if args.suppressions:
-            command += ["--suppressions", args.suppressions]
-        if args.update:
-            command.append("--update")
-        inside = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL)
-        try:
-            return inside.wait(timeout=RUN_SECONDS)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"the walk did not end within {RUN_SECONDS} s")
-    finally:
-        end_everything_below_us()
-        shutil.rmtree(scratch, ignore_errors=True)
-
-
-# ---------------------------------------------------------------- inner part
-# Runs inside the private session bus, with DISPLAY set.
-
-class Walker:
-    def __init__(self, args):
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi, GLib
-        self.Atspi, self.GLib = Atspi, GLib
-        self.args = args
-        self.context = GLib.MainContext.default()
-        self.events = []
-        self.program = None
-        self.log_path = os.path.join(args.scratch, "program.log")
-
-    # Waits for a condition, looking again on every event we listen to and
-    # every 50 ms (questions over the bus wake the loop themselves, so asking
-    # on every wake-up would spin), never longer than `seconds`.
-    def wait_for(self, condition, seconds, what):
-        deadline = time.monotonic() + seconds
-        tick = self.GLib.timeout_add(50, lambda: True)
-        try:
-            seen, next_look = -1, 0.0
-            while True:
-                while self.context.iteration(False):
-                    pass
-                now = time.monotonic()
-                if len(self.events) != seen or now >= next_look:
-                    seen, next_look = len(self.events), now + 0.05
-                    result = condition()
-                    if result:
-                        return result
-                if now > deadline:
-                    raise Failure(f"waited {seconds} s for {what}")
-                if self.program and self.program.poll() is not None:
-                    raise Failure(f"the program ended (status {self.program.returncode}) "
-                                  f"while waiting for {what}")
-                self.context.iteration(True)
-        finally:
-            self.GLib.source_remove(tick)
-
-    def start_bus(self):
-        from gi.repository import Gio
-        self.bus_log = open(os.path.join(self.args.scratch, "bus.log"), "wb")
-        self.launcher = subprocess.Popen([self.args.launcher, "--launch-immediately"],
-                                         stdin=subprocess.DEVNULL, stdout=self.bus_log,
-                                         stderr=subprocess.STDOUT)
-        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-
-        def owned():
-            reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                      "org.freedesktop.DBus", "NameHasOwner",
-                                      self.GLib.Variant("(s)", ("org.a11y.Bus",)),
-                                      None, Gio.DBusCallFlags.NONE, 5000, None)
-            return reply.unpack()[0]
-
-        deadline = time.monotonic() + 30
-        while not owned():
-            if self.launcher.poll() is not None:
-                with open(self.bus_log.name, "rb") as f:
-                    said = f.read().decode(errors="replace")
-                raise Skip(f"the accessibility bus could not start (at-spi-bus-launcher "
-                           f"ended with status {self.launcher.returncode}):\n{said}")
-            if time.monotonic() > deadline:
-                raise Skip("the accessibility bus did not start within 30 s")
-            time.sleep(0.05)
-        self.Atspi.init()
-        # A call the program does not answer fails after this, not never.
-        self.Atspi.set_timeout(15000, 30000)
-        self.listener = self.Atspi.EventListener.new(self.on_event)
-        self.listener.register("object:state-changed:focused")
-        self.listener.register("focus:")
-
-    def on_event(self, event):
-        self.events.append((event.type, event.detail1, event.source))
-
-    def start_program(self):
-        folder = os.path.join(self.args.scratch, "program")
-        os.mkdir(folder)
-        # A copy of its own, so the settings it reads and writes beside itself
-        # are a fresh file in a throwaway folder.
-        program = os.path.join(folder, "Mensor2")
-        shutil.copy2(self.args.program, program)
-        installation = self.args.installation or os.path.join(
-            os.path.dirname(self.args.program), "Mensor2-installation.ini")
-        if os.path.isfile(installation):
-            shutil.copy2(installation, os.path.join(folder, "Mensor2-installation.ini"))
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        if self.args.suppressions:
-            given = environment.get("LSAN_OPTIONS", "")
-            leaks = "suppressions=" + self.args.suppressions
-            environment["LSAN_OPTIONS"] = given + ":" + leaks if given else leaks
-        self.log = open(self.log_path, "wb")
-        self.program = subprocess.Popen([program], cwd=folder, env=environment,
-                                        stdin=subprocess.DEVNULL, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
-
-    def program_output(self):
-        self.log.flush()
-        with open(self.log_path, "rb") as f:
-            return f.read().decode(errors="replace")
-
-    def find_application(self):
-        desktop = self.Atspi.get_desktop(0)
-        for index in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(index)
-            try:
-                if app is not None and app.get_process_id() == self.program.pid:
-                    return app
-            except self.GLib.Error:
-                pass
-        return None
-
-    def showing_window(self, app):
-        for index in range(app.get_child_count()):
-            window = app.get_child_at_index(index)
-            if window is not None and window.get_state_set().contains(
-                    self.Atspi.StateType.SHOWING):
-                return window
-        return None
-
-    def x_windows(self):
-        found = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid),
-             "--classname", "^Mensor2$"],
-            capture_output=True, text=True, timeout=15, stdin=subprocess.DEVNULL)
-        return found.stdout.split()
-
-    def give_keyboard_focus(self):
-        # There is no window manager to activate the window, so the X focus
-        # is given to it as a window manager would.
-        windows = self.wait_for(self.x_windows, 30, "the program's X window")
-        for window in windows:
-            subprocess.run(["xdotool", "windowfocus", "--sync", window], timeout=15,
-                           check=True, stdin=subprocess.DEVNULL)
-
-    def focus_gains(self, events):
-        return [source for kind, detail, source in events
-                if kind == "object:state-changed:focused" and detail == 1]
-
-    # Everything the program sent before it answers this call has been
-    # delivered once it returns: its messages keep their order on the bus.
-    def settle(self, window):
-        window.get_extents(self.Atspi.CoordType.SCREEN)
-        while self.context.iteration(False):
-            pass
-
-    def describe(self, accessible):
-        return accessible.get_role_name(), accessible.get_name()
-
+class Walker(Session):
     def press_tab(self):
         TAB = 0xFF09
         self.Atspi.generate_keyboard_event(
@@ -383,7 +56,8 @@ class Walker:
                           f"a focus event after Tab {len(stops)}")
             self.settle(window)
             gains = self.focus_gains(self.events)
-            focus_events = [source for kind, _, source in self.events if kind == "focus:"]
+            focus_events = [source for kind, _, source, _ in self.events
+                            if kind == "focus:"]
             this = gains[-1]
             where = "Tab %d (to %s %r)" % (len(stops), *self.describe(this))
             if len(gains) != 1:
@@ -406,70 +80,29 @@ class Walker:
                         f"{self.args.max_stops} Tabs")
         return stops, problems
 
-    def close(self, stops):
-        # Ended the way a user ends it, so that what it does at exit (saving,
-        # freeing) runs and a sanitizer build checks it.
+    def check(self, window):
+        stops, problems = self.walk(window)
+        walk = [self.describe(stop) for stop in stops]
+        lines = [line_of(role, name) for role, name in walk]
+        say("The Tab walk (role, name), %d stops:" % len(stops))
+        for number, line in enumerate(lines):
+            say("  %2d  %s" % (number, line))
+        problems += stop_problems(walk)
+        if self.args.update:
+            write_expected(self.args.expected, lines)
+            say(f"written to {self.args.expected}")
+        else:
+            expected = read_expected(self.args.expected)
+            if expected != lines:
+                problems.append("the walk differs from " + self.args.expected)
+                say("".join(difflib.unified_diff(
+                    [l + "\n" for l in expected], [l + "\n" for l in lines],
+                    "expected", "actual")))
         exits = [s for s in stops
                  if s.get_role_name() == "push button" and s.get_name().strip() == "Exit"]
         if not exits:
             raise Failure('no "Exit" push button on the walk to end the program with')
-        button = exits[0]
-        Action = self.Atspi.Action
-        with warnings.catch_warnings():
-            # The bindings mark the name getter deprecated for a renamed one
-            # this version does not bind.
-            warnings.simplefilter("ignore", DeprecationWarning)
-            names = [Action.get_action_name(button, i)
-                     for i in range(Action.get_n_actions(button))]
-        if not names:
-            raise Failure('"Exit" offers no action to press it with')
-        press = next((i for i, n in enumerate(names) if n.lower() in ("press", "click")), 0)
-        Action.do_action(button, press)
-        try:
-            status = self.program.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            raise Failure('the program did not end within 30 s of "Exit"')
-        output = self.program_output()
-        if status != 0:
-            raise Failure(f"the program ended with status {status} after \"Exit\"")
-        for mark in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
-            if mark in output:
-                raise Failure("the sanitizers reported a finding")
-
-    def run(self):
-        self.start_bus()
-        self.start_program()
-        try:
-            app = self.wait_for(self.find_application, 60, "the program on the accessibility bus")
-            window = self.wait_for(lambda: self.showing_window(app), 30,
-                                   "the program's window on the accessibility bus")
-            self.give_keyboard_focus()
-            stops, problems = self.walk(window)
-            walk = [self.describe(stop) for stop in stops]
-            lines = [line_of(role, name) for role, name in walk]
-            say("The Tab walk (role, name), %d stops:" % len(stops))
-            for number, line in enumerate(lines):
-                say("  %2d  %s" % (number, line))
-            problems += stop_problems(walk)
-            if self.args.update:
-                write_expected(self.args.expected, lines)
-                say(f"written to {self.args.expected}")
-            else:
-                expected = read_expected(self.args.expected)
-                if expected != lines:
-                    problems.append("the walk differs from " + self.args.expected)
-                    say("".join(difflib.unified_diff(
-                        [l + "\n" for l in expected], [l + "\n" for l in lines],
-                        "expected", "actual")))
-            self.close(stops)
-            if problems:
-                raise Failure("\n".join(problems))
-        except Failure:
-            say("--- program output ---\n" + self.program_output())
-            raise
-        if self.args.verbose:
-            say("--- program output ---\n" + self.program_output())
-        return 0
+        return exits[0], problems
 
 
 def stop_problems(walk):
@@ -483,11 +116,6 @@ def stop_problems(walk):
         elif all(c in SYMBOLS for c in name):
             problems.append(f"stop {number} ({role}): name {name!r} is only symbols")
     return problems
-
-
-def key(accessible):
-    # One object, one proxy: the library keeps a proxy per bus path.
-    return id(accessible)
 
 
 def line_of(role, name):
@@ -510,46 +138,13 @@ def write_expected(path, lines):
         f.write("".join(l + "\n" for l in header + lines))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, help="the built Mensor2")
-    parser.add_argument("--expected", default=os.path.join(HERE, "expected_tab_stops.txt"))
-    parser.add_argument("--installation", help="Mensor2-installation.ini to put beside it")
-    parser.add_argument("--suppressions", help="leak suppressions for a sanitizer build")
+def add_arguments(parser):
+    parser.add_argument("--expected", default=os.path.join(HERE, "expected_tab_stops.txt"),
+                        type=os.path.abspath)
     parser.add_argument("--update", action="store_true",
                         help="write the walk into the expected file instead of comparing")
     parser.add_argument("--max-stops", type=int, default=60)
-    parser.add_argument("--verbose", action="store_true")
-    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
-    parser.add_argument("--launcher", help=argparse.SUPPRESS)
-    parser.add_argument("--scratch", help=argparse.SUPPRESS)
-    args = parser.parse_args()
-    args.program = os.path.abspath(args.program)
-    args.expected = os.path.abspath(args.expected)
-
-    # CTest's or a user's end: leave through the cleanup, not around it.
-    def interrupted(number, _):
-        raise Failure(f"interrupted by signal {number}")
-    signal.signal(signal.SIGTERM, interrupted)
-    signal.signal(signal.SIGHUP, interrupted)
-
-    try:
-        if args.inner:
-            walker = Walker(args)
-            try:
-                return walker.run()
-            finally:
-                if walker.program and walker.program.poll() is None:
-                    walker.program.kill()
-                    walker.program.wait()
-        return outer(args)
-    except Skip as reason:
-        say(f"SKIPPED: {reason}")
-        return SKIP
-    except Failure as reason:
-        say(f"FAILED: {reason}")
-        return 1
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(__file__, __doc__.splitlines()[0], Walker, add_arguments))

@@ -1,11 +1,3 @@
 #!/bin/sh
-# Runs tab_walk.py with a Python that has the system's GObject bindings (a
-# Python of one's own, e.g. pyenv's, usually has not); tab_walk.py says what is
-# missing when none has.
-here=$(dirname "$0")
-for python in /usr/bin/python3 python3; do
-  if "$python" -c 'import gi' >/dev/null 2>&1; then
-    exec "$python" "$here/tab_walk.py" "$@"
-  fi
-done
-exec python3 "$here/tab_walk.py" "$@"
+# The Tab walk (tab_walk.py), e.g. tab_walk.sh --program build/bin/Mensor2 [--update]
+exec sh "$(dirname "$0")/with_gi_python.sh" tab_walk.py "$@"
