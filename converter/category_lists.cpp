@@ -43,12 +43,11 @@ void SelectRow(QListWidget* list, int row)
         list->setCurrentRow(row);
         return;
     }
-    // A list without the focus changes through its selection model: made
-    // current the usual way, Qt would tell screen readers the row has the
-    // focus while the caret stays where the user works. The current row
-    // still follows, so coming back to the list speaks the selected measure.
+    // A list without the focus keeps its current row: that row reads as
+    // focused, and screen readers would follow it away from the caret. The
+    // list brings it up to the selection when the focus comes back.
     const QModelIndex index = list->model()->index(row, 0);
-    list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
     list->scrollTo(index);
 }
 

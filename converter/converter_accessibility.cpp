@@ -63,6 +63,10 @@ void TAlpha::setUpAccessibility()
         {m_ui->ButtonResetFrom, "Reset the value"},
         {m_ui->ButtonResetTo, "Reset the result"},
         {m_ui->ImageAbout, "About Mensor"},
+        {m_ui->ButtonColor1, "Background colour"},
+        {m_ui->ButtonColor2, "Glow colour"},
+        {m_ui->ButtonRestoreColor, "Original colours"},
+        {m_ui->ButtonMessage, "Write us a suggestion"},
     };
     for (const auto& [control, name] : spoken)
         control->setAccessibleName(QString::fromLatin1(name));
@@ -70,6 +74,8 @@ void TAlpha::setUpAccessibility()
         QStringLiteral("Swaps the two measures: the one converted into becomes the one converted "
                        "from"));
     m_ui->ImageAbout->setAccessibleDescription(kAboutPictureText);
+    // Each click folds or unfolds: pressed in while the window is rolled up.
+    m_ui->ButtonRoll->setCheckable(true);
 
     // Each button says where it stands instead of repeating the group's hint.
     QList<QRadioButton*> shown;

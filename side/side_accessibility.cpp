@@ -54,8 +54,8 @@ void DescribeSuggestionWindow(QDialog& window, Ui::TEpsilon& ui)
         {ui.LabelMail3, ui.EditMailAmount, ui.LabelMailFloat},
         {ui.LabelMail4, ui.EditMailModern, ui.LabelMailModern},
     };
+    // Not the words' buddies: screen readers would prefer the words alone.
     for (const auto& measure : measures) {
-        measure.before->setBuddy(measure.field);
         measure.field->setAccessibleName(measure.before->text().trimmed() + u' ' +
                                          measure.under->text());
     }

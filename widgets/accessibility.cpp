@@ -65,6 +65,10 @@ void HideFromAssistiveTechnology(QWidget* widget)
 {
     widget->setProperty(kDecoration, true);
     Redescribe(widget);
+    // With a name of its own, a label's changing text is not reported: the
+    // name is never read, but Qt tells of each new text of a nameless label.
+    if (widget->accessibleName().isEmpty())
+        widget->setAccessibleName(QStringLiteral("ornament"));
 }
 
 void SetContainerRole(QWidget* widget, QAccessible::Role role)
@@ -92,6 +96,36 @@ void MarkAsNotification(QWidget* widget)
 {
     widget->setProperty(kNotification, true);
     Redescribe(widget);
+}
+
+namespace {
+
+// Tells of a field's focus before the field moves its caret or selects its
+// text on entry: a screen reader that hears of the caret first takes the
+// field as already focused and says nothing when the focus itself comes.
+class FocusBeforeCaret : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+            QAccessibleEvent focus(watched, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void TellFocusBeforeCaret(QWidget* window)
+{
+    auto* filter = new FocusBeforeCaret(window);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        field->installEventFilter(filter);
 }
 
 bool IsDecoration(const QWidget* widget)

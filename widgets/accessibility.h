@@ -29,6 +29,9 @@ void MarkRequired(QWidget* widget, const QString& description);
 // The value of a bar as words ("up to 10 decimals") instead of its number.
 void SetValueText(QWidget* widget, const QString& text);
 
+// The fields of `window` tell of their focus before their caret moves.
+void TellFocusBeforeCaret(QWidget* window);
+
 // A label whose text is spoken whenever it appears (shown): a notification.
 void MarkAsNotification(QWidget* widget);
 

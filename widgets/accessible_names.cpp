@@ -1,5 +1,7 @@
 #include "widgets/accessible_names.h"
 
+#include "widgets/accessibility.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -34,6 +36,7 @@ bool HasCaption(const QWidget* widget)
 
 void NameControlsForScreenReaders(QWidget* window)
 {
+    TellFocusBeforeCaret(window);
     // Decided by kind, without asking the accessibility layer: that would load
     // its plugins at every start, also for the many users who never need it.
     for (QWidget* widget : window->findChildren<QWidget*>()) {

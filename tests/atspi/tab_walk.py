@@ -60,8 +60,10 @@ class Walker(Session):
                             if kind == "focus:"]
             this = gains[-1]
             where = "Tab %d (to %s %r)" % (len(stops), *self.describe(this))
-            if len(gains) != 1:
-                problems.append("%s: %d focus events: %s" % (
+            # A field may be told twice (before its caret moves, and by Qt
+            # after): one object, said once by a screen reader.
+            if any(key(gain) != key(this) for gain in gains):
+                problems.append("%s: %d objects told as focused: %s" % (
                     where, len(gains), ", ".join("%s %r" % self.describe(g) for g in gains)))
             if any(key(other) != key(this) for other in focus_events):
                 problems.append("%s: another object had the focus: event" % where)

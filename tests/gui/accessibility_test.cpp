@@ -175,6 +175,8 @@ TEST_F(WindowsTest, ControlsSayWhatTheyAreFor)
         {"modern field", &mail, "EditMailModern", QAccessible::Name,
          "units of the today measure of (Modern Measure Name)"},
         {"address field", &mail, "EditEMail", QAccessible::Name, "Your E-Mail Address:"},
+        {"colour square", &alpha, "ButtonColor1", QAccessible::Name, "Background colour"},
+        {"envelope", &alpha, "ButtonMessage", QAccessible::Name, "Write us a suggestion"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.row);
@@ -245,25 +247,36 @@ TEST_F(WindowsTest, FieldTextRunsCoverTheWholeText)
 }
 
 // With the caret in the result, swapping the measures moves the lists'
-// selections without making a list current the way that tells screen
-// readers it has the focus; the current row follows the selection, so coming
-// back to a list speaks the selected measure.
-TEST_F(AlphaTest, ViceVersaLeavesTheFocusAndMovesTheCurrentRows)
+// selections but not their current rows, which read as focused and would
+// draw a screen reader away from the caret; coming into a list, its current
+// row catches up, so the selected measure is what is spoken.
+TEST_F(AlphaTest, ViceVersaLeavesTheFocusAndTheCurrentRows)
 {
     showActusInMeters();
     alpha->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(alpha.get()));
     auto* result = find<QLineEdit>("EditTo");
     result->setFocus(Qt::TabFocusReason);
+    const struct
+    {
+        const char* list;
+        QString selected;
+    } lists[] = {{"ListBoxFrom", "Today: Metric Meter"}, {"ListBoxTo", "Rome: Actus"}};
+    QList<QListWidgetItem*> currentBefore;
+    for (const auto& row : lists)
+        currentBefore << find<QListWidget>(row.list)->currentItem();
+
     find<QAbstractButton>("ButtonViceVersoTo")->click(); // as its Alt+V does
     EXPECT_EQ(QApplication::focusWidget(), result);
-    for (const auto& [list, expected] :
-         {std::pair<const char*, const char*>{"ListBoxFrom", "Today: Metric Meter"},
-          {"ListBoxTo", "Rome: Actus"}}) {
-        auto* widget = find<QListWidget>(list);
-        ASSERT_NE(widget->currentItem(), nullptr);
-        EXPECT_EQ(widget->currentItem()->text(), QString::fromLatin1(expected));
-        EXPECT_EQ(widget->selectedItems(), QList<QListWidgetItem*>{widget->currentItem()});
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(lists[i].list);
+        auto* list = find<QListWidget>(lists[i].list);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().front()->text(), lists[i].selected);
+        EXPECT_EQ(list->currentItem(), currentBefore[i]) << "moved while the caret is elsewhere";
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(), lists[i].selected) << "caught up on entry";
     }
 }
 
@@ -297,7 +310,7 @@ TEST_F(AlphaTest, FailureMessageAndCopyAreAnnounced)
 // The three toggles are pressed in while their state is on.
 TEST_F(AlphaTest, TogglesReportTheirState)
 {
-    for (const char* name : {"ButtonHelp", "ButtonTop", "ButtonAbout"}) {
+    for (const char* name : {"ButtonHelp", "ButtonTop", "ButtonAbout", "ButtonRoll"}) {
         SCOPED_TRACE(name);
         QAccessibleInterface* face = Face(find<QWidget>(name));
         EXPECT_TRUE(face->state().checkable);
@@ -316,8 +329,7 @@ TEST_F(AlphaTest, RunningHelpKeepsOneNameAndNoShadow)
     click("ButtonHelp");
     auto* help = find<QLabel>("JLabelHelp");
     const QString before = help->text();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return help->text() != before; }, 5000))
-        << "the help turns";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->text() != before; }, 5000)) << "the help turns";
     EXPECT_EQ(Face(find<QWidget>("JLabelHelp"))->text(QAccessible::Name),
               "1. Enter a value. - 2. Select a measure of any category. - 3. Select an output "
               "measure.");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace mensor {
+
+// A list of measures as screen readers should hear it. While the list does
+// not hold the focus its selection may change (the swap of the two lists)
+// but its current row stays: a current row reads as focused, and screen
+// readers would follow it away from the caret. Coming into the list, the
+// current row catches up with the selection and is told as focused, so the
+// selected measure is spoken rather than the bare list.
+class MeasureListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MeasureListBox(QWidget* parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+} // namespace mensor
