@@ -2,15 +2,19 @@
 """Checks what a screen reader hears from the converter window.
 
 The real program runs on a private X server and accessibility bus (set up by
-atspi_session.py); keys are typed with xdotool and buttons pressed through
-their AT-SPI actions, and the events the program sends are recorded. Each
-scenario is told by name when it fails; the others still run.
+atspi_session.py); it is driven from the keyboard, with keys typed through
+the accessibility registry as the Tab walk types them, and its toggles pressed
+through their AT-SPI actions; the events the program sends are recorded.
+The support window the program opens after a result changes (always after
+the first one) is closed with Escape wherever it comes. Each scenario is told
+by name when it fails; the others still run.
 
 Exit status: 0 passed, 1 failed, 77 skipped (no session bus, accessibility
 bus or X server on this machine).
 """
 
-import subprocess
+import ctypes
+import ctypes.util
 import sys
 
 from atspi_session import Failure, Session, key, main, say
@@ -19,6 +23,13 @@ HELP_TEXT = ("1. Enter a value. - 2. Select a measure of any category. - "
              "3. Select an output measure.")
 # Roles whose children are rows: searched only when asked for.
 ROW_HOLDERS = {"list", "list box", "table", "tree", "tree table"}
+# Keysyms.
+TAB, ESCAPE, BACKSPACE, END = 0xFF09, 0xFF1B, 0xFF08, 0xFF57
+LEFT, UP, RIGHT, DOWN = 0xFF51, 0xFF52, 0xFF53, 0xFF54
+SPACE, SHIFT_L, ALT_L = 0x0020, 0xFFE1, 0xFFE9
+# More stops than the window has: a walk that goes round without finding its
+# goal ends.
+MAX_TABS = 40
 
 
 class Hearing(Session):
@@ -28,6 +39,8 @@ class Hearing(Session):
         "object:property-change:accessible-name", "object:text-changed",
         "object:selection-changed",
     )
+    # The object last told as focused.
+    focused = None
 
     # ------------------------------------------------------------ helpers
 
@@ -57,39 +70,197 @@ class Hearing(Session):
     def text_of(self, field):
         return self.Atspi.Text.get_text(field, 0, -1)
 
-    def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *arguments], timeout=15, check=True,
-                       stdin=subprocess.DEVNULL)
+    # ---- the keyboard, through the registry as a user's keys come (XTest)
 
-    def click(self, control):
-        place = control.get_extents(self.Atspi.CoordType.SCREEN)
-        # No --sync: it waits for a move that never comes when already there.
-        self.xdotool("mousemove", str(place.x + place.width // 2),
-                     str(place.y + place.height // 2), "click", "1")
-        # Without a window manager the click may leave the keyboard elsewhere.
-        self.give_keyboard_focus()
+    def keys(self, *symbols, held=()):
+        """Presses and releases each keysym in turn, the `held` ones held down."""
+        Synth = self.Atspi.KeySynthType
+        # SYM types a keysym whole, press and release; a key held down is
+        # pressed and released by its keycode.
+        codes = [self.keycode(symbol) for symbol in held]
+        for code in codes:
+            self.Atspi.generate_keyboard_event(code, None, Synth.PRESS)
+        try:
+            for symbol in symbols:
+                self.Atspi.generate_keyboard_event(symbol, None, Synth.SYM)
+        finally:
+            for code in reversed(codes):
+                self.Atspi.generate_keyboard_event(code, None, Synth.RELEASE)
 
-    def focus(self, control):
-        """Gives control the keyboard focus and waits until it says so."""
-        if self.has_state(control, self.Atspi.StateType.FOCUSED):
-            return
+    def keycode(self, symbol):
+        """The X server's keycode for a keysym."""
+        if not hasattr(self, "x_library"):
+            library = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+            library.XOpenDisplay.restype = ctypes.c_void_p
+            library.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            library.XKeysymToKeycode.restype = ctypes.c_ubyte
+            library.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+            library.XCloseDisplay.argtypes = [ctypes.c_void_p]
+            self.x_library = library
+        display = self.x_library.XOpenDisplay(None)
+        if not display:
+            raise Failure("cannot open the X display to look up a keycode")
+        try:
+            code = self.x_library.XKeysymToKeycode(display, symbol)
+        finally:
+            self.x_library.XCloseDisplay(display)
+        if not code:
+            raise Failure(f"the X server has no key for keysym {symbol:#x}")
+        return code
+
+    def alt(self, letter):
+        self.keys(ord(letter), held=(ALT_L,))
+
+    def type_text(self, text):
+        # Latin-1 characters are their own keysyms.
+        self.keys(*(ord(c) for c in text))
+
+    # ---- where the keyboard focus is
+
+    def on_event(self, event):
+        super().on_event(event)
+        if event.type == "object:state-changed:focused" and event.detail1 == 1:
+            self.focused = event.source
+
+    def window_of(self, accessible):
+        """The top-level window holding accessible (None once it is gone)."""
+        try:
+            while accessible is not None:
+                parent = accessible.get_parent()
+                if parent is None or parent.get_role_name() == "application":
+                    return accessible
+                accessible = parent
+        except self.GLib.Error:
+            return None
+        return None
+
+    def focus_is(self, control):
+        """Whether the last focus told is control or one of its rows."""
+        here = self.focused
+        if here is None:
+            return False
+        if key(here) == key(control):
+            return True
+        try:
+            parent = here.get_parent()
+        except self.GLib.Error:
+            return False
+        return parent is not None and key(parent) == key(control)
+
+    def tab_to(self, control, backwards=False):
+        """Moves the focus to control with Tab (or Shift+Tab), stop by stop."""
+        what = "%s %r" % self.describe(control)
+        for _ in range(MAX_TABS):
+            if self.focus_is(control):
+                return
+            self.events.clear()
+            if backwards:
+                self.keys(TAB, held=(SHIFT_L,))
+            else:
+                self.keys(TAB)
+            self.wait_for(lambda: self.focus_gains(self.events), 10,
+                          f"a focus event after {'Shift+' if backwards else ''}Tab "
+                          f"on the way to {what}")
+            self.settle(self.window)
+            if key(self.window_of(self.focused)) != key(self.window):
+                self.close_support()
+        raise Failure(f"{MAX_TABS} Tabs did not reach {what}")
+
+    # ---- "A Call for Support", opened now and then after a result changes
+
+    def support_window(self):
+        for index in range(self.app.get_child_count()):
+            other = self.app.get_child_at_index(index)
+            if other is not None and key(other) != key(self.window) and self.has_state(
+                    other, self.Atspi.StateType.SHOWING):
+                return other
+        return None
+
+    def close_support(self):
+        """Closes a side window the program opened with Escape; whether one was."""
+        self.settle(self.window)
+        dialog = self.support_window()
+        if dialog is None:
+            return False
+        say("  (closing %s %r)" % self.describe(dialog))
+        # It takes the keyboard focus as it opens; Escape typed before that
+        # would go to the converter.
+        self.wait_for(lambda: key(self.window_of(self.focused)) == key(dialog), 10,
+                      "the focus in %s %r" % self.describe(dialog))
         self.events.clear()
-        # Clicked, as a user does: grabbing the focus over the bus does not
-        # reach these fields on every Qt.
-        self.click(control)
-        # A list gives the focus on to its current row.
-        self.wait_for(lambda: any(key(s) == key(control) or key(s.get_parent()) == key(control)
-                                  for s in self.focus_gains(self.events)),
-                      10, "the focus in %s %r" % self.describe(control))
+        self.keys(ESCAPE)
+        self.wait_for(lambda: not self.has_state(dialog, self.Atspi.StateType.SHOWING), 10,
+                      "%s %r to close on Escape" % self.describe(dialog))
+        # Back in the converter; without a window manager the X focus may go
+        # nowhere, so it is handed back as a window manager would.
+        back = lambda: key(self.window_of(self.focused)) == key(self.window)
+        try:
+            self.wait_for(back, 3, "the focus back in the converter")
+        except Failure:
+            self.give_keyboard_focus()
+            self.wait_for(back, 10, "the focus back in the converter")
+        self.settle(self.window)
+        return True
+
+    def result_shown(self, result, unlike=("",)):
+        """Waits for a result other than `unlike`, then closes a side window
+        the change opened."""
+        self.wait_for(lambda: self.text_of(result) not in unlike, 10,
+                      f'a result in "equals to:" other than {unlike!r}')
+        self.close_support()
+        return self.text_of(result)
+
+    def select_next(self, holder, other_than=(), result=None):
+        """Moves a focused list's selection down until it is a single row
+        not named in other_than. With the other list's measure chosen, each
+        move gives `result` a new value on the program's next tick."""
+        for _ in range(5):
+            before = self.selected_names(holder)
+            old = self.text_of(result) if result else None
+            self.keys(DOWN)
+            self.wait_for(lambda: self.selected_names(holder) != before, 10,
+                          "the selection to move in %r (it is %r)" % (holder.get_name(), before))
+            chosen = self.selected_names(holder)
+            # The new result may open the support window over the list.
+            if result:
+                self.result_shown(result, unlike=(old,))
+                if not self.focus_is(holder):
+                    self.tab_to(holder)
+            if len(chosen) == 1 and chosen[0] not in other_than:
+                return chosen
+        raise Failure("Down did not give %r a measure other than %r" % (
+            holder.get_name(), other_than))
+
+    def emptied(self, field):
+        """Empty, or holding the "1" the value field is given on the next
+        tick when left empty, selected so that typing replaces it."""
+        text = self.text_of(field)
+        if text == "1" and self.Atspi.Text.get_n_selections(field) == 1:
+            chosen = self.Atspi.Text.get_selection(field, 0)
+            return (chosen.start_offset, chosen.end_offset) == (0, 1)
+        return text == ""
 
     def type_into(self, field, text):
         """Replaces the field's text by typing, as a user does."""
-        self.focus(field)
-        # Emptied first: the field refuses a minus typed over one it has.
-        self.xdotool("key", "--clearmodifiers", "Home", "shift+End", "BackSpace")
-        self.xdotool("type", "--delay", "20", "--", text)
-        self.wait_for(lambda: self.text_of(field) == text, 10,
-                      f"{text!r} in the field (it has {self.text_of(field)!r})")
+        for _ in range(3):
+            self.tab_to(field, backwards=True)
+            # Emptied first: the field refuses a minus typed over a selected
+            # text that has one.
+            self.keys(END)
+            self.keys(*[BACKSPACE] * len(self.text_of(field)))
+            self.wait_for(lambda: self.emptied(field) or self.support_window(), 10,
+                          f"{field.get_name()!r} to be emptied with BackSpace "
+                          f"(it has {self.text_of(field)!r})")
+            if self.close_support():
+                continue
+            self.type_text(text)
+            self.wait_for(lambda: self.text_of(field) == text or self.support_window(), 10,
+                          f"{text!r} in the field (it has {self.text_of(field)!r})")
+            # Each key changes the value: the support window may come up
+            # midway and take the rest; typed again once it is closed.
+            if not self.close_support():
+                return
+        raise Failure(f"the support window came up each of three times {text!r} was typed")
 
     def shown_notification(self, name):
         """The notification named `name` told as becoming showing, if one was."""
@@ -114,42 +285,75 @@ class Hearing(Session):
 
     # ------------------------------------------------------------ scenarios
 
+    def choose_category(self, name):
+        """Moves through the categories (one Tab stop) with the arrow keys to
+        the one named, and checks it with Space."""
+        category = self.find(self.window, "radio button", name)
+        if self.has_state(category, self.Atspi.StateType.CHECKED):
+            return
+        first = self.find(self.window, "radio button")
+        self.tab_to(first)
+        # The arrow keys move to the neighbour on that side, stopping at the
+        # group's edge: towards the goal by its place on the screen.
+        goal = self.centre(category)
+        for _ in range(MAX_TABS):
+            if self.focus_is(category):
+                break
+            here = self.centre(self.focused)
+            if goal[1] != here[1]:
+                arrow = DOWN if goal[1] > here[1] else UP
+            else:
+                arrow = RIGHT if goal[0] > here[0] else LEFT
+            self.events.clear()
+            self.keys(arrow)
+            self.wait_for(lambda: self.focus_gains(self.events), 10,
+                          f"a focus event after an arrow key on the way to {name!r} "
+                          f"(from %s %r)" % self.describe(self.focused))
+            self.settle(self.window)
+        else:
+            raise Failure(f"the arrow keys did not reach the category {name!r}")
+        self.keys(SPACE)
+        self.wait_for(lambda: self.has_state(category, self.Atspi.StateType.CHECKED), 10,
+                      f"{name} to be chosen")
+
+    def centre(self, control):
+        place = control.get_extents(self.Atspi.CoordType.SCREEN)
+        return place.x + place.width // 2, place.y + place.height // 2
+
     def vice_versa_claims_no_focus(self, window):
-        distances = self.find(window, "radio button", "Distances")
-        self.press(distances)
-        self.wait_for(lambda: self.has_state(distances, self.Atspi.StateType.CHECKED), 10,
-                      "Distances to be chosen")
         source = self.find(window, "list", "Measures to convert from")
         target = self.find(window, "list", "Measures to convert into")
-        # The first and the third measure, clicked (a list offers no action to
-        # take the focus with).
-        for holder, row in ((source, 0), (target, 2)):
-            self.click(self.rows(holder)[row])
-            self.wait_for(lambda h=holder: len(self.selected_names(h)) == 1, 10,
-                          "one selected measure in %r" % holder.get_name())
-        before = (self.selected_names(source), self.selected_names(target))
-        if before[0] == before[1]:
-            raise Failure(f"setup: both lists have {before[0]} selected")
         result = self.find(window, "text", "equals to:")
-        self.wait_for(lambda: self.text_of(result), 10, 'a result in "equals to:"')
-        # The result field takes the focus from the keyboard only: Tab from
-        # the list before it.
-        self.click(self.rows(source)[0])
-        self.events.clear()
-        self.xdotool("key", "--clearmodifiers", "Tab")
-        self.wait_for(lambda: any(key(g) == key(result) for g in self.focus_gains(self.events)),
-                      10, 'the focus in "equals to:" after Tab from the list')
+        self.choose_category("Distances")
+        self.tab_to(source)
+        chosen = self.select_next(source)
+        self.tab_to(target)
+        self.select_next(target, other_than=chosen, result=result)
+        before = (self.selected_names(source), self.selected_names(target))
+        # The result field takes the focus from the keyboard only; it lies
+        # before the To list.
+        self.tab_to(result, backwards=True)
         self.settle(window)
-        self.events.clear()
-        self.xdotool("key", "--clearmodifiers", "alt+v")
-        swapped = (before[1], before[0])
-        self.wait_for(
-            lambda: (self.selected_names(source), self.selected_names(target)) == swapped, 10,
-            f"the lists' selections {before} to be swapped (they are "
-            f"{(self.selected_names(source), self.selected_names(target))})")
-        # What must not come may still be on its way: a second to come.
-        self.watch(1.0)
-        self.settle(window)
+        for attempt in range(3):
+            self.events.clear()
+            self.alt("v")
+            swapped = (before[1], before[0])
+            self.wait_for(
+                lambda: (self.selected_names(source), self.selected_names(target)) == swapped,
+                10, f"the lists' selections {before} to be swapped (they are "
+                f"{(self.selected_names(source), self.selected_names(target))})")
+            # What must not come may still be on its way: a second to come.
+            self.watch(1.0)
+            self.settle(window)
+            if self.support_window() is None:
+                break
+            # The swapped result drew the support window, whose focus says
+            # nothing about Vice Versa's: closed, and swapped again.
+            self.close_support()
+            self.tab_to(result, backwards=True)
+            before = swapped
+        else:
+            raise Failure("the support window opened on every one of three swaps")
         problems = []
         others = [g for g in self.focus_gains(self.events) if key(g) != key(result)]
         if others:
@@ -165,29 +369,40 @@ class Hearing(Session):
         result = self.find(window, "text", "equals to:")
         old = self.text_of(result)
         self.type_into(value, "-12.5")
-        self.wait_for(lambda: self.text_of(result) not in ("", old), 10,
-                      f"the result of -12.5 (still {old!r})")
+        self.result_shown(result, unlike=("", old))
         problems = []
         for field in (value, result):
-            text = self.text_of(field)
-            count = self.Atspi.Text.get_character_count(field)
-            if count != len(text):
-                problems.append(f"{field.get_name()!r}: {count} characters for {text!r}")
-            if text != self.Atspi.Text.get_text(field, 0, count):
-                problems.append(f"{field.get_name()!r}: get_text(0, -1) gives {text!r}, "
-                                f"not the whole {self.Atspi.Text.get_text(field, 0, count)!r}")
-            for offset in range(len(text)):
-                _, start, end = self.Atspi.Text.get_attribute_run(field, offset, False)
-                if (start, end) != (0, len(text)):
-                    problems.append(f"{field.get_name()!r} {text!r}: the run at {offset} is "
-                                    f"{start}..{end}, not 0..{len(text)}")
+            # A tick may still bring the result of the whole number: read
+            # again when it changed meanwhile.
+            for _ in range(3):
+                text = self.text_of(field)
+                found = self.text_problems(field, text)
+                if self.text_of(field) == text:
                     break
+            problems += found
         if problems:
             raise Failure("; ".join(problems))
 
+    def text_problems(self, field, text):
+        """What a screen reader reading the field's text as `text` misses."""
+        problems = []
+        count = self.Atspi.Text.get_character_count(field)
+        if count != len(text):
+            problems.append(f"{field.get_name()!r}: {count} characters for {text!r}")
+        if text != self.Atspi.Text.get_text(field, 0, count):
+            problems.append(f"{field.get_name()!r}: get_text(0, -1) gives {text!r}, "
+                            f"not the whole {self.Atspi.Text.get_text(field, 0, count)!r}")
+        for offset in range(len(text)):
+            _, start, end = self.Atspi.Text.get_attribute_run(field, offset, False)
+            if (start, end) != (0, len(text)):
+                problems.append(f"{field.get_name()!r} {text!r}: the run at {offset} is "
+                                f"{start}..{end}, not 0..{len(text)}")
+                break
+        return problems
+
     def failure_message_is_announced(self, window):
         value = self.find(window, "text", "Enter a Value:")
-        self.focus(value)
+        self.tab_to(value, backwards=True)
         self.events.clear()
         self.type_into(value, "-")
         message = "'-' is not a valid floating point value"
@@ -200,10 +415,11 @@ class Hearing(Session):
     def copy_says_copied(self, window):
         value = self.find(window, "text", "Enter a Value:")
         result = self.find(window, "text", "equals to:")
+        old = self.text_of(result)
         self.type_into(value, "2")
-        self.wait_for(lambda: self.text_of(result), 10, 'a result in "equals to:"')
+        self.result_shown(result, unlike=("", old))
         self.events.clear()
-        self.xdotool("key", "--clearmodifiers", "alt+c")
+        self.alt("c")
         try:
             self.wait_for(lambda: self.shown_notification("Copied"), 2,
                           "a notification 'Copied' to become showing")
@@ -256,9 +472,11 @@ class Hearing(Session):
     # ------------------------------------------------------------ the check
 
     def check(self, window):
+        self.window, self.app = window, window.get_parent()
         # The window has opened with the focus in the value field.
-        self.wait_for(lambda: self.focus_gains(self.events), 30,
+        self.wait_for(lambda: self.focused is not None, 30,
                       "a focused object once the window has the keyboard focus")
+        self.settle(window)
         flood = []
 
         def help_running(window):

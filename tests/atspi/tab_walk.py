@@ -36,8 +36,9 @@ SYMBOLS = set("^<>-–—Xx×+*=/\\|_.,:;~!?#()[]{}'\"`") | {" ", "\t", "\n"}
 class Walker(Session):
     def press_tab(self):
         TAB = 0xFF09
-        self.Atspi.generate_keyboard_event(
-            TAB, None, self.Atspi.KeySynthType.PRESSRELEASE | self.Atspi.KeySynthType.SYM)
+        # The synthesis types are not flags: SYM alone presses and releases
+        # the key of a keysym.
+        self.Atspi.generate_keyboard_event(TAB, None, self.Atspi.KeySynthType.SYM)
 
     def walk(self, window):
         self.wait_for(lambda: self.focus_gains(self.events), 30,
