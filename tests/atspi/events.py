@@ -37,7 +37,8 @@ class Hearing(Session):
         "object:state-changed:focused", "focus:", "object:state-changed:showing",
         "object:state-changed:checked", "object:state-changed:selected",
         "object:property-change:accessible-name", "object:text-changed",
-        "object:selection-changed",
+        "object:selection-changed", "object:text-caret-moved",
+        "object:text-selection-changed",
     )
     # The object last told as focused.
     focused = None
@@ -364,6 +365,38 @@ class Hearing(Session):
         if problems:
             raise Failure("after Alt+V: " + "; ".join(problems))
 
+    def fields_are_told_focused_first(self, window):
+        """Tabbing into a field, its focus is told before its caret moves."""
+        for name in ("equals to:", "Enter a Value:"):
+            field = self.find(window, "text", name)
+            self.tab_to(field)
+            told = [kind for kind, detail, source, _ in self.events
+                    if key(source) == key(field)
+                    and (kind.startswith("object:text-") or
+                         (kind == "object:state-changed:focused" and detail == 1))]
+            if not told or told[0] != "object:state-changed:focused":
+                raise Failure(f"{name!r} told {told} on entry: a screen reader hearing of "
+                              "the caret first says nothing of the focus")
+
+    def entering_a_list_tells_its_measure(self, window):
+        """Coming into a list, the last focus told is its selected row."""
+        target = self.find(window, "list", "Measures to convert into")
+        expected = self.selected_names(target)
+        if len(expected) != 1:
+            raise Failure(f"the To list should hold one selected measure, not {expected}")
+        self.events.clear()
+        self.tab_to(target)
+        # The row is told after the list itself: wait for its event too.
+        self.wait_for(
+            lambda: any(g.get_name() == expected[0] for g in self.focus_gains(self.events)),
+            5, f"the row {expected[0]!r} told as focused")
+        self.watch(0.5)
+        self.settle(window)
+        last = self.focus_gains(self.events)[-1]
+        if last.get_role_name() != "list item" or last.get_name() != expected[0]:
+            raise Failure("the last focus told was %s %r, not the list item %r"
+                          % (*self.describe(last), expected[0]))
+
     def whole_numbers_are_read_whole(self, window):
         value = self.find(window, "text", "Enter a Value:")
         result = self.find(window, "text", "equals to:")
@@ -486,7 +519,9 @@ class Hearing(Session):
                 flood.append(str(failure))
 
         scenarios = [
+            ("Fields are told focused first", self.fields_are_told_focused_first),
             ("Vice Versa claims no focus", self.vice_versa_claims_no_focus),
+            ("Entering a list tells its measure", self.entering_a_list_tells_its_measure),
             ("Whole numbers are read whole", self.whole_numbers_are_read_whole),
             ("The failure message is announced", self.failure_message_is_announced),
             ("Copy says \"Copied\"", self.copy_says_copied),
