@@ -7,7 +7,10 @@
 #include "widgets/link_label.h"
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace mensor {
 
@@ -100,9 +103,12 @@ void MarkAsNotification(QWidget* widget)
 
 namespace {
 
-// Tells of a field's focus before the field moves its caret or selects its
-// text on entry: a screen reader that hears of the caret first takes the
-// field as already focused and says nothing when the focus itself comes.
+// Tells of a field's focus before the field selects its text on entry. A
+// field entered with Tab selects all of it in its focus-in handler, which
+// Qt reports before the focus itself; a screen reader that hears of the
+// caret first takes the field as already focused and says nothing when the
+// focus comes. With a listener, the field is entered without the selection,
+// and selects it once the focus has been told.
 class FocusBeforeCaret : public QObject
 {
 public:
@@ -111,12 +117,31 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
-            QAccessibleEvent focus(watched, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
-        return false;
+        if (event->type() != QEvent::FocusIn || m_entering || !QAccessible::isActive())
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* field = static_cast<QLineEdit*>(watched);
+        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+             reason != Qt::ShortcutFocusReason) ||
+            field->hasSelectedText())
+            return false;
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        m_entering = true;
+        QCoreApplication::sendEvent(field, &plain);
+        m_entering = false;
+        QPointer<QLineEdit> guard(field);
+        QMetaObject::invokeMethod(
+            field,
+            [guard] {
+                if (guard && guard->hasFocus() && !guard->hasSelectedText())
+                    guard->selectAll();
+            },
+            Qt::QueuedConnection);
+        return true;
     }
+
+private:
+    bool m_entering = false;
 };
 
 } // namespace

@@ -370,11 +370,17 @@ class Hearing(Session):
         for name in ("equals to:", "Enter a Value:"):
             field = self.find(window, "text", name)
             self.tab_to(field)
+            self.watch(0.3)  # what the field does once it has the focus
+            self.settle(window)
             told = [kind for kind, detail, source, _ in self.events
                     if key(source) == key(field)
                     and (kind.startswith("object:text-") or
                          (kind == "object:state-changed:focused" and detail == 1))]
-            if not told or told[0] != "object:state-changed:focused":
+            # A screen reader keeps the last of two focus events for one
+            # object; any caret news before it makes the focus old news.
+            focus = "object:state-changed:focused"
+            if focus not in told or any(kind != focus for kind in
+                                        told[:len(told) - told[::-1].index(focus)]):
                 raise Failure(f"{name!r} told {told} on entry: a screen reader hearing of "
                               "the caret first says nothing of the focus")
 
