@@ -6,29 +6,54 @@ namespace mensor {
 
 MeasureListBox::MeasureListBox(QWidget* parent) : QListWidget(parent) {}
 
+void MeasureListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListWidget::currentChanged(current, previous);
+    if (hasFocus())
+        m_toldRow = current.row(); // the list tells a new current row itself
+}
+
+void MeasureListBox::selectionChanged(const QItemSelection& selected,
+                                      const QItemSelection& deselected)
+{
+    QListWidget::selectionChanged(selected, deselected);
+    // The first Down in a list without a selection selects the row the
+    // cursor is already on: only its selection changes, and nothing would
+    // say which measure that is.
+    const QModelIndex current = currentIndex();
+    if (hasFocus() && current.isValid() && current.row() != m_toldRow && selected.contains(current))
+        tellFocusedRow();
+}
+
 void MeasureListBox::focusInEvent(QFocusEvent* event)
 {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (!selected.isEmpty() && selected.front() != currentIndex())
         selectionModel()->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
     QListWidget::focusInEvent(event);
-    if (!QAccessible::isActive())
-        return;
+    // The row told on entry is not yet selected: its selection is news.
+    m_toldRow = -1;
     // Told after the list's own focus, which Qt reports once this handler
     // has returned: the row is the last word, and the one a screen reader
     // speaks.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            const QModelIndex current = currentIndex();
-            if (!hasFocus() || !current.isValid())
-                return;
-            // Rows map one to one onto the list's accessible children.
-            QAccessibleEvent focus(this, QAccessible::Focus);
-            focus.setChild(current.row());
-            QAccessible::updateAccessibility(&focus);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MeasureListBox::tellFocusedRow, Qt::QueuedConnection);
+}
+
+void MeasureListBox::focusOutEvent(QFocusEvent* event)
+{
+    m_toldRow = -1;
+    QListWidget::focusOutEvent(event);
+}
+
+void MeasureListBox::tellFocusedRow()
+{
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || !QAccessible::isActive())
+        return;
+    // Rows map one to one onto the list's accessible children.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current.row());
+    QAccessible::updateAccessibility(&focus);
 }
 
 } // namespace mensor

@@ -9,7 +9,8 @@ namespace mensor {
 // but its current row stays: a current row reads as focused, and screen
 // readers would follow it away from the caret. Coming into the list, the
 // current row catches up with the selection and is told as focused, so the
-// selected measure is spoken rather than the bare list.
+// selected measure is spoken rather than the bare list; a row selected
+// where the keyboard cursor already was is told too.
 class MeasureListBox : public QListWidget
 {
     Q_OBJECT
@@ -18,7 +19,16 @@ public:
     explicit MeasureListBox(QWidget* parent = nullptr);
 
 protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void tellFocusedRow();
+
+    int m_toldRow = -1; // the row last told as focused and selected while focused
 };
 
 } // namespace mensor

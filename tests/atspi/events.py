@@ -30,6 +30,8 @@ SPACE, SHIFT_L, ALT_L = 0x0020, 0xFFE1, 0xFFE9
 # More stops than the window has: a walk that goes round without finding its
 # goal ends.
 MAX_TABS = 40
+CATEGORIES = ("Areas", "Distances", "Liquids", "Financial", "Weights", "Dry Measures",
+              "Temperatures")
 
 
 class Hearing(Session):
@@ -292,8 +294,13 @@ class Hearing(Session):
         category = self.find(self.window, "radio button", name)
         if self.has_state(category, self.Atspi.StateType.CHECKED):
             return
-        first = self.find(self.window, "radio button")
-        self.tab_to(first)
+        # The group's one Tab stop is its checked button, or the first.
+        stop = self.find(self.window, "radio button")
+        for other in CATEGORIES:
+            button = self.find(self.window, "radio button", other)
+            if self.has_state(button, self.Atspi.StateType.CHECKED):
+                stop = button
+        self.tab_to(stop)
         # The arrow keys move to the neighbour on that side, stopping at the
         # group's edge: towards the goal by its place on the screen.
         goal = self.centre(category)
@@ -383,6 +390,25 @@ class Hearing(Session):
                                         told[:len(told) - told[::-1].index(focus)]):
                 raise Failure(f"{name!r} told {told} on entry: a screen reader hearing of "
                               "the caret first says nothing of the focus")
+
+    def first_down_tells_its_measure(self, window):
+        """In a list without a selection, the first Down selects the row the
+        keyboard cursor is on; that row is told as focused."""
+        source = self.find(window, "list", "Measures to convert from")
+        self.choose_category("Liquids")
+        if self.selected_names(source):
+            raise Failure("a new category's From list should have no selection")
+        self.tab_to(source)
+        self.settle(window)
+        self.events.clear()
+        self.keys(DOWN)
+        self.wait_for(lambda: self.selected_names(source), 10, "a row selected by Down")
+        chosen = self.selected_names(source)[0]
+        self.watch(0.5)
+        self.settle(window)
+        told = [g.get_name() for g in self.focus_gains(self.events)]
+        if not told or told[-1] != chosen:
+            raise Failure(f"Down selected {chosen!r} but the focus told was {told}")
 
     def entering_a_list_tells_its_measure(self, window):
         """Coming into a list, the last focus told is its selected row."""
@@ -531,6 +557,7 @@ class Hearing(Session):
             ("Whole numbers are read whole", self.whole_numbers_are_read_whole),
             ("The failure message is announced", self.failure_message_is_announced),
             ("Copy says \"Copied\"", self.copy_says_copied),
+            ("The first Down tells its measure", self.first_down_tells_its_measure),
             ("Toggles report checked",
              lambda window: self.toggles_report_checked(window, then=help_running)),
         ]
