@@ -103,13 +103,13 @@ void MarkAsNotification(QWidget* widget)
 
 namespace {
 
-// Tells of a field's focus before the field selects its text on entry. A
+// Lets a field's focus be told before the field selects its text. A
 // field entered with Tab selects all of it in its focus-in handler, which
 // Qt reports before the focus itself; a screen reader that hears of the
 // caret first takes the field as already focused and says nothing when the
 // focus comes. With a listener, the field is entered without the selection,
 // and selects it once the focus has been told.
-class FocusBeforeCaret : public QObject
+class SelectAfterFocus : public QObject
 {
 public:
     using QObject::QObject;
@@ -146,9 +146,9 @@ private:
 
 } // namespace
 
-void TellFocusBeforeCaret(QWidget* window)
+void SelectFieldsAfterTheirFocus(QWidget* window)
 {
-    auto* filter = new FocusBeforeCaret(window);
+    auto* filter = new SelectAfterFocus(window);
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
         field->installEventFilter(filter);
 }

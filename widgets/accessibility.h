@@ -9,7 +9,7 @@ namespace mensor {
 
 // What assistive technology is told about our skinned windows beyond what
 // Qt's own widget descriptions say. Each setting is a mark on the widget,
-// read when a screen reader asks; nothing is loaded until one does.
+// read when a screen reader asks.
 
 // Lets the marks below take effect; any number of calls installs it once.
 void InstallAccessibleKinds();
@@ -29,8 +29,9 @@ void MarkRequired(QWidget* widget, const QString& description);
 // The value of a bar as words ("up to 10 decimals") instead of its number.
 void SetValueText(QWidget* widget, const QString& text);
 
-// The fields of `window` tell of their focus before their caret moves.
-void TellFocusBeforeCaret(QWidget* window);
+// The fields of `window`, entered with Tab while a screen reader listens,
+// select their text only once their focus has been told.
+void SelectFieldsAfterTheirFocus(QWidget* window);
 
 // A label whose text is spoken whenever it appears (shown): a notification.
 void MarkAsNotification(QWidget* widget);

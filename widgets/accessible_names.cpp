@@ -36,7 +36,7 @@ bool HasCaption(const QWidget* widget)
 
 void NameControlsForScreenReaders(QWidget* window)
 {
-    TellFocusBeforeCaret(window);
+    SelectFieldsAfterTheirFocus(window);
     // Decided by kind, without asking the accessibility layer: that would load
     // its plugins at every start, also for the many users who never need it.
     for (QWidget* widget : window->findChildren<QWidget*>()) {

@@ -74,7 +74,7 @@ void LinkLabel::leaveEvent(QEvent* event)
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT activated(m_target);
+        activate();
     QLabel::mouseReleaseEvent(event);
 }
 
@@ -83,7 +83,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     const bool opening = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                          event->key() == Qt::Key_Space;
     if (opening && m_keysOpen) {
-        Q_EMIT activated(m_target);
+        activate();
         return;
     }
     if (opening) {

@@ -36,6 +36,17 @@ bool PassesAtTwiceTheDensity(QString* output)
     return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
+// True in the run at twice the density; elsewhere runs the test there
+// and reports how it went.
+bool AtTwiceTheDensity()
+{
+    if (qApp->devicePixelRatio() == 2)
+        return true;
+    QString output;
+    EXPECT_TRUE(PassesAtTwiceTheDensity(&output)) << output.toStdString();
+    return false;
+}
+
 // The share of 2 x 2 pixel blocks in `area` that are not one flat colour: an
 // image drawn at one pixel per point and then doubled has none.
 double FineBlocks(const QImage& image, const QRect& area)
@@ -58,11 +69,8 @@ double FineBlocks(const QImage& image, const QRect& area)
 
 TEST(HighDensity, WindowsAndGlowsDrawAtTheScreensDensity)
 {
-    if (qApp->devicePixelRatio() != 2) {
-        QString output;
-        EXPECT_TRUE(PassesAtTwiceTheDensity(&output)) << output.toStdString();
+    if (!AtTwiceTheDensity())
         return;
-    }
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.alpha.show();
@@ -84,11 +92,8 @@ TEST(HighDensity, WindowsAndGlowsDrawAtTheScreensDensity)
 // icon it would have to enlarge.
 TEST(HighDensity, WindowIconComesAtTheScreensDensity)
 {
-    if (qApp->devicePixelRatio() != 2) {
-        QString output;
-        EXPECT_TRUE(PassesAtTwiceTheDensity(&output)) << output.toStdString();
+    if (!AtTwiceTheDensity())
         return;
-    }
     const QPixmap icon = QApplication::windowIcon().pixmap(QSize(64, 64));
     EXPECT_EQ(icon.devicePixelRatio(), 2);
     EXPECT_EQ(icon.size(), QSize(128, 128));
@@ -98,11 +103,8 @@ TEST(HighDensity, WindowIconComesAtTheScreensDensity)
 // labels show them pixel for pixel, at their designed size in points.
 TEST(HighDensity, PicturesDrawAtTheScreensDensity)
 {
-    if (qApp->devicePixelRatio() != 2) {
-        QString output;
-        EXPECT_TRUE(PassesAtTwiceTheDensity(&output)) << output.toStdString();
+    if (!AtTwiceTheDensity())
         return;
-    }
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.alpha.show();
