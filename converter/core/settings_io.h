@@ -15,7 +15,16 @@ struct SettingsLoad
     Outcome outcome = Failed;
     SettingsRead read; // the values read (up to a failure), or the start values
     QString error;     // the message for the user when something failed
+    QString keptCopy;  // where a file that could not be read was kept, if it was
 };
+
+// Keeps a settings file that could not be read beside it, before the save at
+// the end of the run writes over it: as PATH.unreadable, or PATH.unreadable.2
+// and so on when an earlier copy with other contents holds that name (a copy
+// with the same contents is reused, none is ever overwritten). A file that
+// cannot even be opened is moved aside instead. Returns the copy's path, or
+// an empty text when no copy could be kept.
+QString KeepUnreadableSettings(const QString& path, bool openable);
 
 // Reads the settings file; when there is none, creates it from `newFile`.
 SettingsLoad LoadSettingsFile(const QString& path, const SettingsValues& start,

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mensor;
 
@@ -328,6 +329,61 @@ TEST(SettingsFile, FailedSaveKeepsTheOldFileWhole)
     EXPECT_EQ(ReadAll(path), kSampleFile);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Mensor2.ini"})
         << "no temporary file left behind";
+}
+
+TEST(SettingsFile, AnUnreadableFileIsKeptBesideItAndNamed)
+{
+    QTemporaryDir top;
+    // A folder name holding "%1" must reach the message as it is.
+    ASSERT_TRUE(QDir(top.path()).mkdir("a%1b"));
+    const QString folder = top.filePath("a%1b");
+    const QString path = folder + "/Mensor2.ini";
+    const QByteArray firstBad = "1\n2\n3\n3\nx3\n";
+    const QByteArray secondBad = "1\n2\n3\n3\n0\n0\noops\n";
+    const auto loadBad = [&](const QByteArray& bytes) {
+        Write(path, bytes);
+        return LoadSettingsFile(path, Sample(), SettingsValues{});
+    };
+
+    const SettingsLoad first = loadBad(firstBad);
+    EXPECT_EQ(first.keptCopy, path + ".unreadable");
+    EXPECT_EQ(ReadAll(first.keptCopy), firstBad);
+    EXPECT_EQ(first.error, "Invalid numeric input\n\nSettings file: " +
+                               QDir::toNativeSeparators(path) +
+                               ", line 5\nThe file as it was is kept in: " +
+                               QDir::toNativeSeparators(path) + ".unreadable");
+
+    // The same damage again reuses its copy; other damage never replaces it.
+    EXPECT_EQ(loadBad(firstBad).keptCopy, path + ".unreadable");
+    const SettingsLoad second = loadBad(secondBad);
+    EXPECT_EQ(second.keptCopy, path + ".unreadable.2");
+    EXPECT_EQ(ReadAll(path + ".unreadable"), firstBad);
+    EXPECT_EQ(ReadAll(path + ".unreadable.2"), secondBad);
+    EXPECT_EQ(loadBad(firstBad).keptCopy, path + ".unreadable");
+
+    // A file that reads well leaves no copy.
+    Write(path, kSampleFile);
+    EXPECT_TRUE(LoadSettingsFile(path, Sample(), SettingsValues{}).keptCopy.isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+TEST(SettingsFile, AFileThatCannotBeOpenedIsMovedAsideUnread)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Mensor2.ini");
+    Write(path, kSampleFile);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const SettingsLoad load = LoadSettingsFile(path, Sample(), SettingsValues{});
+    EXPECT_EQ(load.outcome, SettingsLoad::Failed);
+    EXPECT_EQ(load.keptCopy, path + ".unreadable");
+    EXPECT_TRUE(load.error.endsWith("The file as it was is kept in: " +
+                                    QDir::toNativeSeparators(load.keptCopy)))
+        << load.error.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    QFile::setPermissions(load.keptCopy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(ReadAll(load.keptCopy), kSampleFile);
 }
 
 TEST(Theme, ColourFunctionsMatchTheSettingsFormat)

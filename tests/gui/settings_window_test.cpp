@@ -207,12 +207,17 @@ TEST_F(SettingsWindowTest, TimeCategoryShowsTheNoteBeforeTheWindow)
 
 TEST_F(SettingsWindowTest, BadNumberIsReportedAndNothingApplied)
 {
-    writeSettings(FileLines({"30", "40", "2", "2", "3", "7", "11", "12", "oops", "0"}));
+    const QByteArray bad = FileLines({"30", "40", "2", "2", "3", "7", "11", "12", "oops", "0"});
+    writeSettings(bad);
     start();
-    // The designed text first, then which file and line to mend.
+    // The designed text first, then which file and line to mend, and where
+    // the file as it was is kept, since the end of the run writes over it.
+    const QString kept = fake.settingsFile + ".unreadable";
     EXPECT_EQ(fake.modal.errors,
               QStringList{"Invalid numeric input\n\nSettings file: " +
-                          QDir::toNativeSeparators(fake.settingsFile) + ", line 9"});
+                          QDir::toNativeSeparators(fake.settingsFile) +
+                          ", line 9\nThe file as it was is kept in: " +
+                          QDir::toNativeSeparators(kept)});
     EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone);
     EXPECT_EQ(mensor->alpha.theme().background, DefaultThemeBackground);
     mensor->start();
@@ -220,6 +225,9 @@ TEST_F(SettingsWindowTest, BadNumberIsReportedAndNothingApplied)
     stop();
     // Counts read before the bad line are written back; the rest from the window.
     EXPECT_TRUE(savedSettings().contains("\r\n11\r\n12\r\n0\r\n")) << savedSettings().constData();
+    QFile copy(kept);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), bad);
 }
 
 TEST_F(SettingsWindowTest, DamagedFilesNeverLeaveTheWindowUnusable)
