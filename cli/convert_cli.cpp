@@ -131,20 +131,6 @@ int ResolveMeasure(TMeasureCategory category, std::string_view name, std::string
     return -1;
 }
 
-// Temperatures convert by list position; every other measure needs its
-// factor, and a list may offer a name its factor table lacks ("Greece:
-// Medimnos" under Weights), which would convert into 0 or fail a division.
-bool HasFactor(TMeasureCategory category, std::string_view name)
-{
-    return category == mcTemperature || FindFactor(category, name) > 0;
-}
-
-std::string NoFactorText(TMeasureCategory category, std::string_view name)
-{
-    return Quoted(name) + " has no factor in " + std::string(CategoryCaption(category)) +
-           " and cannot be converted";
-}
-
 Outcome Convert(TMeasureCategory category, std::string_view from, std::string_view to,
                 std::string_view value, int decimals, std::string_view separator)
 {
@@ -159,10 +145,6 @@ Outcome Convert(TMeasureCategory category, std::string_view from, std::string_vi
     const auto list = MeasureList(category);
     const std::string_view source = list[static_cast<std::size_t>(fromPos)];
     const std::string_view target = list[static_cast<std::size_t>(toPos)];
-    for (const std::string_view name : {source, target}) {
-        if (!HasFactor(category, name))
-            return {false, false, NoFactorText(category, name)};
-    }
     CalcResult result = Calculate({.category = category,
                                    .source = source,
                                    .target = target,

@@ -8,6 +8,22 @@
 
 namespace mensor {
 
+namespace {
+
+// A listed name whose factor is missing would convert into 0 or fail as a
+// division; it is an error of its own that names the measure.
+bool ListedWithoutFactor(TMeasureCategory category, std::string_view name, double factor)
+{
+    return factor == 0 && !FactorTable(category).empty() && MeasurePosition(category, name) >= 0;
+}
+
+} // namespace
+
+bool HasFactor(TMeasureCategory category, std::string_view name)
+{
+    return category == mcTemperature || FindFactor(category, name) > 0;
+}
+
 CalcNumber ConvertNumber(const CalcRequest& request)
 {
     if (request.category == mcTemperature)
@@ -20,24 +36,30 @@ CalcNumber ConvertNumber(const CalcRequest& request)
     const std::optional<long double> value =
         TextToExtended(request.input, request.decimalSeparator);
     if (!value)
-        return {0, ConversionError::InvalidNumber};
+        return {0, ConversionError::InvalidNumber, {}};
+    if (ListedWithoutFactor(request.category, request.source, source))
+        return {0, ConversionError::NoFactor, request.source};
+    if (ListedWithoutFactor(request.category, request.target, target))
+        return {0, ConversionError::NoFactor, request.target};
     long double result = *value;
     if (source != target) {
         if (target == 0)
-            return {0, ConversionError::DivisionByZero};
+            return {0, ConversionError::DivisionByZero, {}};
         // The ratio first, then the product: the order changes the last bits.
         const long double ratio = static_cast<long double>(source) / target;
         result = *value * ratio;
     }
     const double rounded = static_cast<double>(result);
     if (!std::isfinite(rounded))
-        return {0, ConversionError::Overflow};
-    return {rounded, ConversionError::None};
+        return {0, ConversionError::Overflow, {}};
+    return {rounded, ConversionError::None, {}};
 }
 
 CalcResult Calculate(const CalcRequest& request)
 {
     const CalcNumber number = ConvertNumber(request);
+    if (number.error == ConversionError::NoFactor)
+        return {{}, number.error, NoFactorText(request.category, number.measure)};
     if (number.error != ConversionError::None)
         return {{}, number.error, ConversionErrorText(number.error, request.input)};
     return {FormatResult(number.value, request.decimals), ConversionError::None, {}};

@@ -33,7 +33,13 @@ struct CalcNumber
 {
     double value = 0;
     ConversionError error = ConversionError::None;
+    std::string_view measure; // with NoFactor: the measure without a factor
 };
+
+// Whether a measure converts in its category: Temperatures by list position,
+// the linear categories by factor. A list may offer a name its category's
+// table lacks ("Greece: Medimnos", a dry measure, under Weights).
+bool HasFactor(TMeasureCategory category, std::string_view name);
 
 // The converted number, rounded once to a double; the arithmetic runs in
 // extended precision.
@@ -42,6 +48,8 @@ CalcNumber ConvertNumber(const CalcRequest& request);
 // Converts the input from the source measure into the target measure of the
 // category and formats the result. Linear categories use the ratio of the two
 // factors (value × (source ÷ target)); Temperatures uses the list positions.
+// A measure the category lists without a factor fails with NoFactor, after
+// the input was read; names the lists do not hold keep the factor 0.
 CalcResult Calculate(const CalcRequest& request);
 
 } // namespace mensor

@@ -173,13 +173,13 @@ CalcNumber ConvertTemperature(int sourcePos, int targetPos, std::string_view inp
         return {};
     const std::optional<long double> x = TextToExtended(input, decimalSeparator);
     if (!x)
-        return {0, ConversionError::InvalidNumber};
+        return {0, ConversionError::InvalidNumber, {}};
     const long double result =
         sourcePos == targetPos ? *x : Formula(sourcePos * kTemperatureScaleCount + targetPos, *x);
     const double rounded = static_cast<double>(result);
     if (!std::isfinite(rounded))
-        return {0, ConversionError::Overflow};
-    return {rounded, ConversionError::None};
+        return {0, ConversionError::Overflow, {}};
+    return {rounded, ConversionError::None, {}};
 }
 
 } // namespace mensor

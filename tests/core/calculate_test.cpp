@@ -61,10 +61,6 @@ TEST(Calculate, FrameOfTheLinearConversion)
         {"source the table lacks", mcDistances, "Rome: Nowhere", kMeter, "5", 2, "0.00"},
         {"source lacking, negative input", mcDistances, "Rome: Nowhere", kMeter, "-5", 2, "-0.00"},
         {"both names lacking", mcDistances, "x", "y", "5", 2, "5.00"},
-        {"medimnos as weight source", mcWeights, "Greece: Medimnos", "Today: Metric Gram", "3", 2,
-         "0.00"},
-        {"medimnos on both sides", mcWeights, "Greece: Medimnos", "Greece: Medimnos", "3", 2,
-         "3.00"},
         {"half away from zero", mcDistances, kMeter, kMeter, "0.125", 2, "0.13"},
         {"negative half away", mcDistances, kMeter, kMeter, "-0.125", 2, "-0.13"},
         {"whole half", mcDistances, kMeter, kMeter, "2.5", 0, "3"},
@@ -156,7 +152,7 @@ TEST(Calculate, DividesBeforeMultiplyingInExtendedPrecision)
     EXPECT_EQ(n.value, 0x1.177bd5f29ea6ep+0);
 }
 
-TEST(Calculate, ReportsTheThreeErrorsAndNoText)
+TEST(Calculate, ReportsTheErrorsAndNoText)
 {
     const struct
     {
@@ -178,8 +174,18 @@ TEST(Calculate, ReportsTheThreeErrorsAndNoText)
          "'' is not a valid floating point value"},
         {"target the table lacks", mcDistances, kMeter, "Rome: Nowhere", "1",
          ConversionError::DivisionByZero, "Floating point division by zero"},
+        // A measure its list offers without a factor is named, on either side.
         {"medimnos as weight target", mcWeights, "Rome: Libra", "Greece: Medimnos", "1",
-         ConversionError::DivisionByZero, "Floating point division by zero"},
+         ConversionError::NoFactor,
+         "'Greece: Medimnos' has no factor in Weights and cannot be converted"},
+        {"medimnos as weight source", mcWeights, "Greece: Medimnos", "Today: Metric Gram", "3",
+         ConversionError::NoFactor,
+         "'Greece: Medimnos' has no factor in Weights and cannot be converted"},
+        {"medimnos on both sides", mcWeights, "Greece: Medimnos", "Greece: Medimnos", "3",
+         ConversionError::NoFactor,
+         "'Greece: Medimnos' has no factor in Weights and cannot be converted"},
+        {"bad input wins over no factor", mcWeights, "Greece: Medimnos", "Rome: Libra", "-",
+         ConversionError::InvalidNumber, "'-' is not a valid floating point value"},
         {"product beyond double", mcDistances, kKilometer, "Today: Metric Millimeter", "1e305",
          ConversionError::Overflow, "Floating point overflow"},
         {"identity beyond double", mcDistances, kMeter, kMeter, "2e308", ConversionError::Overflow,

@@ -116,9 +116,9 @@ TEST(ConversionCycle, TheMessageLineChangesOnlyWithTheMessage)
 {
     CycleInput lone = ActusInMeters();
     lone.input = "-";
-    CycleInput divisionByZero;
-    divisionByZero.input = "1";
-    Choose(mcWeights, "Rome: Libra", "Greece: Medimnos", divisionByZero);
+    CycleInput noFactor;
+    noFactor.input = "1";
+    Choose(mcWeights, "Rome: Libra", "Greece: Medimnos", noFactor);
     CycleInput notReady = ActusInMeters();
     notReady.toRow = -1;
     const QString loneMessage = "'-' is not a valid floating point value";
@@ -134,7 +134,8 @@ TEST(ConversionCycle, TheMessageLineChangesOnlyWithTheMessage)
         {"first failure", lone, Outcome::Failed, true, loneMessage},
         {"same failure", lone, Outcome::Failed, false, loneMessage},
         {"nothing to convert", notReady, Outcome::NotReady, false, loneMessage},
-        {"other failure", divisionByZero, Outcome::Failed, true, "Floating point division by zero"},
+        {"other failure", noFactor, Outcome::Failed, true,
+         "'Greece: Medimnos' has no factor in Weights and cannot be converted"},
         {"result", ActusInMeters(), Outcome::Converted, true, ""},
         {"next result", ActusInMeters(), Outcome::Converted, false, ""},
         {"failure again", lone, Outcome::Failed, true, loneMessage},

@@ -78,8 +78,30 @@ TEST_F(AlphaTest, FailedTickSkipsRefillAndClipboardWatch)
     select("ListBoxTo", QStringLiteral("Greece: Medimnos"));
     fake.clipboard.content = QStringLiteral("42");
     tick();
-    EXPECT_EQ(find<QLabel>("LabelCycleMessage")->toolTip(), "Floating point division by zero");
+    EXPECT_EQ(find<QLabel>("LabelCycleMessage")->toolTip(),
+              "'Greece: Medimnos' has no factor in Weights and cannot be converted");
     EXPECT_FALSE(find<QWidget>("EditMemoryPaste")->isVisible());
+}
+
+TEST_F(AlphaTest, AMeasureWithoutAFactorIsNamedOnEitherSide)
+{
+    click("RadioButtonWeights");
+    select("ListBoxFrom", QStringLiteral("Greece: Medimnos"));
+    select("ListBoxTo", QStringLiteral("Today: Metric Gram"));
+    tick();
+    const auto* label = find<QLabel>("LabelCycleMessage");
+    const QString message = "'Greece: Medimnos' has no factor in Weights and cannot be converted";
+    EXPECT_EQ(label->accessibleName(), message);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_TRUE(find<QLineEdit>("EditTo")->text().isEmpty()) << "no 0.00 shown as a result";
+    select("ListBoxFrom", QStringLiteral("Today: Metric Gram"));
+    select("ListBoxTo", QStringLiteral("Greece: Medimnos"));
+    tick();
+    EXPECT_EQ(label->accessibleName(), message);
+    select("ListBoxTo", QStringLiteral("Rome: Libra"));
+    select("ListBoxFrom", QStringLiteral("Rome: Uncia"));
+    tick();
+    EXPECT_FALSE(label->isVisible());
 }
 
 TEST_F(AlphaTest, ActivityBarsBounceBetweenTheEnds)
