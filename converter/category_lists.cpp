@@ -1,5 +1,6 @@
 #include "converter/category_lists.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListWidget>
 
@@ -51,12 +52,30 @@ void SelectRow(QListWidget* list, int row)
     list->scrollTo(index);
 }
 
-void Fill(QListWidget* list, const QStringList& texts)
+QString MeasureNote(TMeasureCategory category, const QString& name)
+{
+    // Its name promises a square kilometre too, but it converts as what its
+    // factor says: one hectare. The name stays: settings and scripts use it.
+    if (category == mcAreas && name == QLatin1String("Today: Metric Square Kilometer / Hectar"))
+        return QCoreApplication::translate(
+            "mensor::MeasureNote",
+            "Converts as one hectare, 10,000 m² (a square kilometre is 100 hectares).");
+    return {};
+}
+
+void Fill(QListWidget* list, TMeasureCategory category)
 {
     list->clear();
-    list->addItems(texts);
-    for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSizeHint(QSize(0, kListItemHeight));
+    list->addItems(ListTexts(category));
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        item->setSizeHint(QSize(0, kListItemHeight));
+        const QString note = MeasureNote(category, item->text());
+        if (!note.isEmpty()) {
+            item->setToolTip(item->text() + QLatin1Char('\n') + note);
+            item->setData(Qt::AccessibleDescriptionRole, note);
+        }
+    }
     list->scrollToTop();
 }
 

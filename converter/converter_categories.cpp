@@ -14,8 +14,8 @@ void TAlpha::SwitchCategory(TMeasureCategory category)
     if (!m_categoryButtons[category]->isChecked())
         return;
     m_ui->EditTo->clear(); // a change only when it held a result
-    Fill(m_ui->ListBoxFrom, ListTexts(category));
-    Fill(m_ui->ListBoxTo, ListTexts(category));
+    Fill(m_ui->ListBoxFrom, category);
+    Fill(m_ui->ListBoxTo, category);
     m_usage.RecordSwitch(category);
     RestyleCategoryButtons();
 }

@@ -19,7 +19,8 @@ void ListHints::ListBoxMouseMove(QListWidget& list, QPoint position)
 {
     const QString before = list.toolTip();
     const QListWidgetItem* item = list.itemAt(position);
-    list.setToolTip(item ? item->text() : QString());
+    // An entry with a note of its own shows it beside its name.
+    list.setToolTip(!item ? QString() : item->toolTip().isEmpty() ? item->text() : item->toolTip());
     if (list.toolTip() != before)
         QToolTip::hideText();
 }

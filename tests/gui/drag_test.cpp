@@ -204,6 +204,20 @@ TEST_F(ListHintTest, ListHintsShowTheItemUnderThePointer)
     }
 }
 
+TEST_F(ListHintTest, TheHectareSaysWhatItConvertsAs)
+{
+    click("RadioButtonAreas");
+    QListWidget* list = find<QListWidget>("ListBoxFrom");
+    const auto found = list->findItems("Today: Metric Square Kilometer / Hectar", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QString note = "Converts as one hectare, 10,000 m² (a square kilometre is 100 hectares).";
+    QTest::mouseMove(list->viewport(), list->visualItemRect(found.front()).center());
+    EXPECT_EQ(list->toolTip(), found.front()->text() + "\n" + note);
+    EXPECT_EQ(found.front()->data(Qt::AccessibleDescriptionRole).toString(), note);
+    EXPECT_EQ(found.front()->text(), "Today: Metric Square Kilometer / Hectar")
+        << "the name stays: settings and scripts use it";
+}
+
 TEST_F(ListHintTest, AChangedHintTakesTheOneOnDisplayDown)
 {
     QListWidget* list = showTemperatures("ListBoxFrom");
