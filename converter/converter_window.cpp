@@ -48,7 +48,7 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
       m_cycle(QLocale().decimalPoint().front())
 {
     m_ui->setupUi(this);
-    UseStylePalette(this);
+    UseDesignPalette(this);
     setFixedSize(size());
     setWindowTitle(QStringLiteral("Mensor v2.0"));
     m_categoryButtons = {m_ui->RadioButtonAreas,   m_ui->RadioButtonDistances,
@@ -199,14 +199,15 @@ void TAlpha::connectControls()
 
 void TAlpha::setUpTitleBarChrome()
 {
-    auto* chrome = new TitleBarChrome(
+    m_chrome = new TitleBarChrome(
         *this, *m_ui->PanelTitle, *m_ui->ButtonTop,
         {.atOnce = {m_ui->ButtonTop, m_ui->ButtonHelp, m_ui->ButtonAbout, m_ui->ButtonExit},
          .glow = {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3},
          .glass = {m_ui->Glassy, m_ui->GlassyExit}},
         m_env.windowSystem);
-    connect(m_ui->ButtonTop, &QAbstractButton::clicked, chrome, &TitleBarChrome::ButtonTopClick);
-    connect(m_ui->ButtonRoll, &QAbstractButton::clicked, chrome, &TitleBarChrome::ButtonRollClick);
+    connect(m_ui->ButtonTop, &QAbstractButton::clicked, m_chrome, &TitleBarChrome::ButtonTopClick);
+    connect(m_ui->ButtonRoll, &QAbstractButton::clicked, m_chrome,
+            &TitleBarChrome::ButtonRollClick);
     auto* hints = new ListHints(this);
     hints->addList(m_ui->ListBoxFrom);
     hints->addList(m_ui->ListBoxTo);
@@ -260,9 +261,8 @@ void TAlpha::setUpHelpAndAbout()
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     SetRoleColor(m_ui->JLabelHelpShade, QPalette::WindowText, Qt::black);
-    auto* marquee =
-        new HelpMarquee(*m_ui->ButtonHelp, *m_ui->JLabelHelp, *m_ui->JLabelHelpShade, this);
-    connect(m_ui->ButtonHelp, &QAbstractButton::clicked, marquee, &HelpMarquee::ButtonHelpClick);
+    m_marquee = new HelpMarquee(*m_ui->ButtonHelp, *m_ui->JLabelHelp, *m_ui->JLabelHelpShade, this);
+    connect(m_ui->ButtonHelp, &QAbstractButton::clicked, m_marquee, &HelpMarquee::ButtonHelpClick);
 
     const AboutLinks links{m_ui->LabelURL_QX, m_ui->LabelEMAIL_RW, m_ui->LabelURL_PP1,
                            m_ui->LabelURL_PP2};
@@ -356,24 +356,22 @@ void TAlpha::updateTicking()
 {
     const QWindow* handle = windowHandle();
     const bool seen = isVisible() && !isMinimized() && handle && handle->isExposed();
-    if (!seen && m_pausedTimers.isEmpty()) {
-        // Nobody can see the bars, the result or the help line move: no
-        // timer of this window runs until it can be seen again.
-        for (QTimer* timer : findChildren<QTimer*>()) {
-            if (timer->isActive()) {
-                timer->stop();
-                m_pausedTimers << timer;
-            }
-        }
-    } else if (seen && !m_pausedTimers.isEmpty()) {
-        const bool cycle = m_pausedTimers.contains(m_timerProgress);
-        for (const QPointer<QTimer>& timer : std::as_const(m_pausedTimers)) {
-            if (timer)
-                timer->start();
-        }
-        m_pausedTimers.clear();
-        if (cycle && !m_closing)
-            TimerProgressTimer(); // shown as it stands now, not a tick later
+    if (seen != m_paused)
+        return;
+    // Nobody can see the bars, the result or the help line move: no timer of
+    // this window runs until it can be seen again. Each part keeps whether
+    // its timers are on, and goes on from there when resumed.
+    m_paused = !seen;
+    if (m_paused) {
+        m_cycleWaits = m_timerProgress->isActive();
+        m_timerProgress->stop();
+    }
+    m_chrome->setPaused(m_paused);
+    m_marquee->setPaused(m_paused);
+    m_aboutPanel->setPaused(m_paused);
+    if (!m_paused && m_cycleWaits && !m_closing) {
+        m_timerProgress->start();
+        TimerProgressTimer(); // shown as it stands now, not a tick later
     }
 }
 

@@ -25,6 +25,8 @@ class TAlpha;
 namespace mensor {
 
 class AboutPanel;
+class HelpMarquee;
+class TitleBarChrome;
 class FlatColorButton;
 class ThemeController;
 class Announcer;
@@ -137,7 +139,8 @@ private:
     bool m_everShown = false;
     // Minimised, hidden or covered by the window system: its timers wait.
     void updateTicking();
-    QList<QPointer<QTimer>> m_pausedTimers;
+    bool m_paused = false;
+    bool m_cycleWaits = false; // the cycle ran when the window was paused
     bool m_watchingExposure = false;
     // Where a window that was never shown is saved: it has no place of its
     // own yet, and 0,0 would open the next run in the corner.
@@ -151,7 +154,9 @@ private:
     // The colours of this window and of the side windows.
     ThemeController* m_theme = nullptr;
     AboutPanel* m_aboutPanel = nullptr;
-    QPointer<QDialog> m_mailWindow; // opened by the envelope button
+    HelpMarquee* m_marquee = nullptr;
+    TitleBarChrome* m_chrome = nullptr;
+    QPointer<QDialog> m_mailWindow;   // opened by the envelope button
     Announcer* m_announcer = nullptr; // says what no control shows
 };
 

@@ -1,5 +1,6 @@
 #include "converter/chrome/about_panel.h"
 
+#include "converter/chrome/pausable_timer.h"
 #include "converter/core/installation.h"
 #include "converter/keyboard.h"
 #include "widgets/link_label.h"
@@ -29,11 +30,9 @@ AboutPanel::AboutPanel(QWidget& panel, QLabel& picture, QAbstractButton& button,
                        const AboutLinks& links, QObject* parent)
     : QObject(parent), m_panel(panel), m_picture(picture), m_button(button), m_links(links),
       m_riders{{{links.site, 212}, {links.mail, 65}, {links.donation, 30}, {links.account, 16}}},
-      m_timer(new QTimer(this))
+      m_timer(new PausableTimer(QStringLiteral("TimerAbout"), kStepMilliseconds, this))
 {
-    m_timer->setObjectName(QStringLiteral("TimerAbout"));
-    m_timer->setInterval(kStepMilliseconds);
-    connect(m_timer, &QTimer::timeout, this, &AboutPanel::TimerAboutTimer);
+    connect(m_timer->timer(), &QTimer::timeout, this, &AboutPanel::TimerAboutTimer);
     showCaption();
     m_picture.installEventFilter(this);
     m_panel.installEventFilter(this);
@@ -79,8 +78,12 @@ void AboutPanel::ButtonAboutClick()
     if (m_shown && m_picture.pixmap().isNull())
         loadPicture();
     // A click during a slide only turns it: the steps keep their rhythm.
-    if (!m_timer->isActive())
-        m_timer->start();
+    m_timer->start();
+}
+
+void AboutPanel::setPaused(bool paused)
+{
+    m_timer->setPaused(paused);
 }
 
 void AboutPanel::TimerAboutTimer()

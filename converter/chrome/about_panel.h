@@ -5,12 +5,12 @@
 
 class QAbstractButton;
 class QLabel;
-class QTimer;
 class QWidget;
 
 namespace mensor {
 
 class LinkLabel;
+class PausableTimer;
 
 struct Installation;
 
@@ -54,6 +54,9 @@ public:
     // One step of the slide, in the current direction.
     void TimerAboutTimer();
 
+    // While nobody can see the window the panel stands still.
+    void setPaused(bool paused);
+
     int height() const { return m_height; }
     // Down from the start until the first closing.
     Direction direction() const { return m_direction; }
@@ -81,7 +84,7 @@ private:
     QAbstractButton& m_button;
     AboutLinks m_links;
     std::array<Rider, 4> m_riders;
-    QTimer* m_timer;
+    PausableTimer* m_timer;
     int m_height = 0;
     Direction m_direction = Direction::Down;
     // Asked to open by the last click: the button offers to hide the panel.

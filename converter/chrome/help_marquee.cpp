@@ -1,5 +1,7 @@
 #include "converter/chrome/help_marquee.h"
 
+#include "converter/chrome/pausable_timer.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTimer>
@@ -19,11 +21,10 @@ const QString HelpMarquee::kHelpText = QStringLiteral(
     "1. Enter a value. - 2. Select a measure of any category. - 3. Select an output measure. --- ");
 
 HelpMarquee::HelpMarquee(QAbstractButton& button, QLabel& help, QLabel& shade, QObject* parent)
-    : QObject(parent), m_button(button), m_help(help), m_shade(shade), m_timer(new QTimer(this))
+    : QObject(parent), m_button(button), m_help(help), m_shade(shade),
+      m_timer(new PausableTimer(QStringLiteral("TimerHelp"), kStepMilliseconds, this))
 {
-    m_timer->setObjectName(QStringLiteral("TimerHelp"));
-    m_timer->setInterval(kStepMilliseconds);
-    connect(m_timer, &QTimer::timeout, this, &HelpMarquee::Ord);
+    connect(m_timer->timer(), &QTimer::timeout, this, &HelpMarquee::Ord);
     m_button.setText(kShowCaption);
     // Pressed in while the help runs, so screen readers say so.
     m_button.setCheckable(true);
@@ -38,7 +39,12 @@ HelpMarquee::HelpMarquee(QAbstractButton& button, QLabel& help, QLabel& shade, Q
 
 bool HelpMarquee::running() const
 {
-    return m_timer->isActive();
+    return m_timer->isOn();
+}
+
+void HelpMarquee::setPaused(bool paused)
+{
+    m_timer->setPaused(paused);
 }
 
 void HelpMarquee::ButtonHelpClick()

@@ -4,9 +4,10 @@
 
 class QAbstractButton;
 class QLabel;
-class QTimer;
 
 namespace mensor {
+
+class PausableTimer;
 
 // The help line under the lists: a button shows or hides it, and while it
 // shows, its text scrolls to the left one character every 250 ms.
@@ -27,13 +28,16 @@ public:
     // One scroll step: the first character moves to the end.
     void Ord();
 
+    // Whether the line shows and scrolls, paused or not.
     bool running() const;
+    // While nobody can see the window the line stands still.
+    void setPaused(bool paused);
 
 private:
     QAbstractButton& m_button;
     QLabel& m_help;
     QLabel& m_shade;
-    QTimer* m_timer;
+    PausableTimer* m_timer;
 };
 
 } // namespace mensor

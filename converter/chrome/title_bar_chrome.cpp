@@ -1,5 +1,7 @@
 #include "converter/chrome/title_bar_chrome.h"
 
+#include "converter/chrome/pausable_timer.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QRegion>
@@ -14,28 +16,21 @@ namespace {
 
 constexpr int kRepaintDelayMilliseconds = 500;
 
-QTimer* MakeRepaintTimer(QObject* owner, const QString& name)
-{
-    auto* timer = new QTimer(owner);
-    timer->setObjectName(name);
-    timer->setInterval(kRepaintDelayMilliseconds);
-    return timer;
-}
-
 } // namespace
 
 TitleBarChrome::TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButton& buttonTop,
                                MoveRepaints repaints, WindowSystem windowSystem)
     : QObject(&window), m_window(window), m_titleBar(titleBar), m_buttonTop(buttonTop),
       m_repaints(std::move(repaints)), m_windowSystem(windowSystem),
-      m_timer(MakeRepaintTimer(this, QStringLiteral("Timer"))),
-      m_timerGlass(MakeRepaintTimer(this, QStringLiteral("TimerGlass"))),
+      m_timer(new PausableTimer(QStringLiteral("Timer"), kRepaintDelayMilliseconds, this)),
+      m_timerGlass(
+          new PausableTimer(QStringLiteral("TimerGlass"), kRepaintDelayMilliseconds, this)),
       m_lastPosition(window.pos())
 {
-    connect(m_timer, &QTimer::timeout, this, &TitleBarChrome::TimerTimer);
-    connect(m_timerGlass, &QTimer::timeout, this, &TitleBarChrome::TimerGlassTimer);
+    connect(m_timer->timer(), &QTimer::timeout, this, &TitleBarChrome::TimerTimer);
+    connect(m_timerGlass->timer(), &QTimer::timeout, this, &TitleBarChrome::TimerGlassTimer);
     // The glow labels are repainted once soon after the start, too.
-    startIfStopped(*m_timer);
+    m_timer->start();
     m_window.installEventFilter(this);
     // Pressed in while the window stays on top, so screen readers say so.
     m_buttonTop.setCheckable(true);
@@ -184,10 +179,17 @@ void TitleBarChrome::moved(QPoint position)
     if (position == m_lastPosition)
         return;
     m_lastPosition = position;
-    startIfStopped(*m_timer);
+    // A running timer keeps its remaining time.
+    m_timer->start();
     repaint(m_repaints.atOnce);
     if (onTop())
-        startIfStopped(*m_timerGlass);
+        m_timerGlass->start();
+}
+
+void TitleBarChrome::setPaused(bool paused)
+{
+    m_timer->setPaused(paused);
+    m_timerGlass->setPaused(paused);
 }
 
 void TitleBarChrome::TimerTimer()
@@ -206,13 +208,6 @@ void TitleBarChrome::repaint(const std::vector<QWidget*>& widgets)
 {
     for (QWidget* widget : widgets)
         widget->repaint();
-}
-
-void TitleBarChrome::startIfStopped(QTimer& timer)
-{
-    // A running timer keeps its remaining time.
-    if (!timer.isActive())
-        timer.start();
 }
 
 } // namespace mensor

@@ -10,10 +10,11 @@
 #include <vector>
 
 class QAbstractButton;
-class QTimer;
 class QWidget;
 
 namespace mensor {
+
+class PausableTimer;
 
 // The decorations that show the desktop behind the window and so are
 // repainted once it has moved.
@@ -48,6 +49,10 @@ public:
     void TimerTimer();
     void TimerGlassTimer();
 
+    // While nobody can see the window nothing is repainted; a repaint that
+    // fell due meanwhile follows once it is resumed.
+    void setPaused(bool paused);
+
     bool onTop() const;
     bool rolled() const { return m_rolled; }
     // The part of the window that stays when it is rolled up.
@@ -66,15 +71,14 @@ private:
     void unfoldBody();
     QList<QWidget*> body() const;
     static void repaint(const std::vector<QWidget*>& widgets);
-    static void startIfStopped(QTimer& timer);
 
     QWidget& m_window;
     QWidget& m_titleBar;
     QAbstractButton& m_buttonTop;
     MoveRepaints m_repaints;
     WindowSystem m_windowSystem;
-    QTimer* m_timer;
-    QTimer* m_timerGlass;
+    PausableTimer* m_timer;
+    PausableTimer* m_timerGlass;
     QPoint m_lastPosition;
     bool m_rolled = false;
     int m_unrolledHeight = 0;

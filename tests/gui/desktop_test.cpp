@@ -86,8 +86,48 @@ TEST(Desktop, WithoutMasksRollUpChangesTheHeightAndStayOnTopIsOff)
     mensor.shutDown();
 }
 
+// Switched while the window is minimised, the help line and the about panel
+// do what the click says, and run (or rest) accordingly once it shows again.
+TEST(Desktop, ChromeSwitchedWhileMinimisedKeepsItsOwnState)
+{
+    FakeEnvironment fake;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    mensor.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
+    const auto find = [&](const char* name) {
+        return mensor.alpha.findChild<QObject*>(QLatin1String(name));
+    };
+    auto* help = qobject_cast<QAbstractButton*>(find("ButtonHelp"));
+    auto* about = qobject_cast<QAbstractButton*>(find("ButtonAbout"));
+    auto* helpTimer = qobject_cast<QTimer*>(find("TimerHelp"));
+    auto* aboutTimer = qobject_cast<QTimer*>(find("TimerAbout"));
+    auto* helpLine = qobject_cast<QWidget*>(find("JLabelHelp"));
+    help->click();
+    ASSERT_TRUE(helpTimer->isActive());
+
+    mensor.alpha.setWindowState(Qt::WindowMinimized);
+    help->click(); // as the keyboard or a screen reader's press would
+    about->click();
+    EXPECT_EQ(help->text(), "Show Help");
+    EXPECT_FALSE(help->isChecked());
+    EXPECT_TRUE(helpLine->isHidden());
+    EXPECT_EQ(about->text(), "Hide About");
+    EXPECT_FALSE(aboutTimer->isActive()) << "nobody sees it slide";
+
+    mensor.alpha.setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aboutTimer->isActive(); }, 5000))
+        << "the slide starts once the window shows";
+    EXPECT_FALSE(helpTimer->isActive()) << "the hidden help stays stopped";
+    help->click();
+    EXPECT_EQ(help->text(), "Hide Help");
+    EXPECT_TRUE(helpTimer->isActive());
+    mensor.end();
+    mensor.shutDown();
+}
+
 // Side windows are attached to the converter before they show, so the
-// desktop places them over it and keeps them above it.
+// desktop places them over it and keeps them above it; none of them stays
+// above the other programs.
 TEST(Desktop, SideWindowsAreAttachedToTheConverter)
 {
     FakeEnvironment fake;
@@ -104,6 +144,7 @@ TEST(Desktop, SideWindowsAreAttachedToTheConverter)
         parentSeen = nullptr;
         mensor.alpha.presentSideWindow(*side);
         EXPECT_EQ(parentSeen, mensor.alpha.windowHandle());
+        EXPECT_FALSE(side->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
     mensor.end();
     mensor.shutDown();
