@@ -1,7 +1,6 @@
 #include "converter/colors.h"
 
-#include <QApplication>
-#include <QStyle>
+#include "widgets/fill_colors.h"
 
 namespace mensor {
 
@@ -86,10 +85,10 @@ TColor ColorToRGB(TColor color, const QPalette& palette)
 }
 
 // The skinned windows keep their design whatever the desktop's colour
-// scheme: system colours come from the style's own palette.
+// scheme: system colours come from the design's palette.
 TColor ColorToRGB(TColor color)
 {
-    return ColorToRGB(color, QApplication::style()->standardPalette());
+    return ColorToRGB(color, DesignPalette());
 }
 
 QColor ToQColor(TColor color, const QPalette& palette)
@@ -101,7 +100,7 @@ QColor ToQColor(TColor color, const QPalette& palette)
 
 QColor ToQColor(TColor color)
 {
-    return ToQColor(color, QApplication::style()->standardPalette());
+    return ToQColor(color, DesignPalette());
 }
 
 TColor FromQColor(const QColor& color)

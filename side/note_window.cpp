@@ -14,7 +14,7 @@ TDelta::TDelta(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::TDelta>())
 {
     m_ui->setupUi(this);
-    UseStylePalette(this);
+    UseDesignPalette(this);
     setFixedSize(size());
 
     FillBackground(m_ui->PanelNoteWhite, Qt::white);

@@ -2,8 +2,8 @@
 
 #include "converter/core/settings_file.h"
 #include "mail/mail_exchange.h"
-#include "side/suggestion_form.h"
 #include "side/side_accessibility.h"
+#include "side/suggestion_form.h"
 #include "ui_suggestion_window.h"
 #include "widgets/accessible_names.h"
 #include "widgets/fill_colors.h"
@@ -45,7 +45,7 @@ TEpsilon::TEpsilon(const Installation& installation, const Environment& environm
       m_installation(installation), m_env(environment)
 {
     m_ui->setupUi(this);
-    UseStylePalette(this);
+    UseDesignPalette(this);
     setFixedSize(size());
     m_statusHint = m_ui->LabelStatus->toolTip();
 

@@ -13,11 +13,10 @@
 namespace mensor {
 
 TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_ui(std::make_unique<Ui::TBeta>())
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::TBeta>())
 {
     m_ui->setupUi(this);
-    UseStylePalette(this);
+    UseDesignPalette(this);
     setFixedSize(size());
 
     LinkLabel* donate = m_ui->Label_URL_PayPal;
