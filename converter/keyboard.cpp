@@ -22,9 +22,6 @@ bool TypesAControlCharacter(const QKeyCombination& keys)
     return control && !alt && keys.key() >= Qt::Key_A && keys.key() <= Qt::Key_Z;
 }
 
-// The policy a covered control gets back, kept on the control itself.
-constexpr char kWithheldPolicy[] = "mensorWithheldFocusPolicy";
-
 // Lower case without accents, so that "pech" finds "Pēchys".
 QString Folded(const QString& text)
 {
@@ -57,36 +54,6 @@ int Fit(const QString& entry, const QString& typed)
 }
 
 } // namespace
-
-void WithholdFocus(QWidget* control)
-{
-    if (FocusWithheld(control))
-        return;
-    control->setProperty(kWithheldPolicy, static_cast<int>(control->focusPolicy()));
-    control->setFocusPolicy(Qt::NoFocus);
-}
-
-void RestoreFocus(QWidget* control)
-{
-    if (!FocusWithheld(control))
-        return;
-    const auto policy = static_cast<Qt::FocusPolicy>(control->property(kWithheldPolicy).toInt());
-    control->setProperty(kWithheldPolicy, QVariant());
-    control->setFocusPolicy(policy);
-}
-
-bool FocusWithheld(const QWidget* control)
-{
-    return control->property(kWithheldPolicy).isValid();
-}
-
-void SetTabStopPolicy(QWidget* control, Qt::FocusPolicy policy)
-{
-    if (FocusWithheld(control))
-        control->setProperty(kWithheldPolicy, static_cast<int>(policy));
-    else
-        control->setFocusPolicy(policy);
-}
 
 SharedMnemonic::SharedMnemonic(QList<std::pair<QAbstractButton*, QWidget*>> buttons,
                                QAbstractButton* fallback, QObject* parent)

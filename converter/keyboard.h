@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/focus_policy.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -33,15 +35,6 @@ private:
     QList<std::pair<QAbstractButton*, QWidget*>> m_buttons;
     QAbstractButton* m_fallback;
 };
-
-// A control under something that covers it (the about picture) takes no
-// focus until it is uncovered; then it gets back the policy it had, or the
-// one set meanwhile with SetTabStopPolicy.
-void WithholdFocus(QWidget* control);
-void RestoreFocus(QWidget* control);
-bool FocusWithheld(const QWidget* control);
-// Sets the focus policy of a control that may be covered just now.
-void SetTabStopPolicy(QWidget* control, Qt::FocusPolicy policy);
 
 // Only one button of a radio group is a Tab stop: the checked one, or the
 // first shown one while none is checked. The arrow keys move within the group.

@@ -140,15 +140,27 @@ QString LinkAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+bool LinkAccessible::opens() const
+{
+    return !static_cast<const LinkLabel*>(widget())->target().isEmpty();
+}
+
+QAccessible::Role LinkAccessible::role() const
+{
+    return opens() ? QAccessible::Link : QAccessible::StaticText;
+}
+
 QAccessible::State LinkAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.linked = true;
+    state.linked = opens();
     return state;
 }
 
 QStringList LinkAccessible::actionNames() const
 {
+    if (!opens())
+        return QAccessibleWidget::actionNames();
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 

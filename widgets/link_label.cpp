@@ -1,5 +1,7 @@
 #include "widgets/link_label.h"
 
+#include "widgets/focus_policy.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,12 +10,8 @@ namespace mensor {
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    setFont(underlined);
     setTextFormat(Qt::PlainText);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
+    showAsLink(true);
     applyColor(m_normal);
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &LinkLabel::focusMoved);
 }
@@ -23,6 +21,40 @@ LinkLabel::~LinkLabel()
     // The base destructor may still move the focus away from this label; by
     // then it is no LinkLabel any more and must not be told.
     disconnect(m_focusWatch);
+}
+
+bool LinkLabel::Opens(const QUrl& target)
+{
+    // A file, a script or another program's scheme would run whatever the
+    // installation file names, with one click on a friendly caption.
+    const QString scheme = target.scheme().toLower();
+    return target.isValid() &&
+           (scheme == QLatin1String("https") || scheme == QLatin1String("http") ||
+            scheme == QLatin1String("mailto"));
+}
+
+void LinkLabel::setTarget(const QUrl& target)
+{
+    m_target = Opens(target) ? target : QUrl();
+    showAsLink(!m_target.isEmpty());
+}
+
+void LinkLabel::showAsLink(bool link)
+{
+    QFont underlined = font();
+    underlined.setUnderline(link);
+    setFont(underlined);
+    if (link)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    SetTabStopPolicy(this, link ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void LinkLabel::activate()
+{
+    if (!m_target.isEmpty())
+        Q_EMIT activated(m_target);
 }
 
 void LinkLabel::focusInEvent(QFocusEvent* event)

@@ -12,7 +12,9 @@ namespace mensor {
 // it with Tab: a window that appears while the user is typing elsewhere may
 // hand it the focus, and typed keys must not open a page then.
 // Its captions come from the installation file too, so they are plain text:
-// markup in them shows as written and never makes a link of its own.
+// markup in them shows as written and never makes a link of its own. So do
+// its targets: only web and mail addresses open; a label given any other
+// target shows its caption as plain text that opens nothing.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -21,11 +23,15 @@ public:
     explicit LinkLabel(QWidget* parent = nullptr);
     ~LinkLabel() override;
 
+    // Whether a label with `target` opens it: http, https and mailto only.
+    static bool Opens(const QUrl& target);
+
+    // The target opened, empty when the one given does not open.
     QUrl target() const { return m_target; }
-    void setTarget(const QUrl& target) { m_target = target; }
+    void setTarget(const QUrl& target);
     void setColors(const QColor& normal, const QColor& hot);
-    // Asks for the target to be opened, as a click does.
-    void activate() { Q_EMIT activated(m_target); }
+    // Asks for the target to be opened, as a click does; nothing without one.
+    void activate();
 
 Q_SIGNALS:
     void activated(const QUrl& target);
@@ -40,6 +46,8 @@ protected:
 
 private:
     void applyColor(const QColor& color);
+    // Underlined, with a hand pointer and a Tab stop; or plain text.
+    void showAsLink(bool link);
 
     QUrl m_target;
     QColor m_normal{Qt::white};

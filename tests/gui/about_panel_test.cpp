@@ -4,6 +4,7 @@
 #include "tests/gui/help_about_fixture.h"
 #include "widgets/link_label.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QTextDocument>
@@ -187,6 +188,50 @@ TEST_F(HelpAboutTest, LinksShowTheMakerAndOpenTheirTargets)
         EXPECT_EQ(fake.links.opened, QList<QUrl>{QUrl(row.target)});
     }
     EXPECT_EQ(about().height(), 580) << "a link click leaves the panel open";
+}
+
+TEST_F(HelpAboutTest, OnlyWebAndMailLinksOpen)
+{
+    const struct
+    {
+        const char* name;
+        QString site;
+        bool opens;
+    } rows[] = {
+        {"https", "https://example.org/maker", true},
+        {"http in capitals", "HTTP://example.org", true},
+        {"mailto", "mailto:maker@example.org", true},
+        {"a local file", "file:///usr/bin/xterm", false},
+        {"a script", "javascript:alert(1)", false},
+        {"another program's scheme", "ms-settings:privacy", false},
+        {"a share", "smb://host/share", false},
+        {"no scheme", "example.org", false},
+        {"empty", "", false},
+    };
+    openAbout();
+    auto* link = find<LinkLabel>("LabelURL_QX");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Installation maker = SampleInstallation();
+        maker.makerSite = row.site;
+        alpha->setInstallation(maker);
+        fake.links.opened.clear();
+        QTest::mouseClick(link, Qt::LeftButton, {}, {2, 6});
+        link->activate();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+        if (row.opens) {
+            EXPECT_EQ(fake.links.opened, QList<QUrl>({QUrl(row.site), QUrl(row.site)}));
+            EXPECT_EQ(accessible->role(), QAccessible::Link);
+        } else {
+            EXPECT_TRUE(fake.links.opened.isEmpty());
+            EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+            EXPECT_FALSE(accessible->state().linked);
+            EXPECT_TRUE(accessible->actionInterface()->actionNames().isEmpty());
+        }
+        EXPECT_EQ(link->text(), maker.makerName) << "the caption shows either way";
+        EXPECT_EQ(link->font().underline(), row.opens);
+        EXPECT_EQ(link->focusPolicy(), row.opens ? Qt::TabFocus : Qt::NoFocus);
+    }
 }
 
 TEST_F(HelpAboutTest, RealAboutTimerSlidesThePanelOpen)

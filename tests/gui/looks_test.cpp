@@ -103,7 +103,7 @@ TEST_F(AlphaTest, BoldCaptionsDrawInBold)
     for (const char* name : {"GroupBoxFrom", "GroupBoxTo", "GlowLabel2"})
         EXPECT_TRUE(DrawsInBold(find<QWidget>(name))) << name;
 
-    TBeta support(Installation{}, fake.links);
+    TBeta support(SampleInstallation(), fake.links);
     const auto* donate = support.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
     ASSERT_NE(donate, nullptr);
     EXPECT_TRUE(DrawsInBold(donate));
