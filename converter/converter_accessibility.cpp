@@ -2,6 +2,7 @@
 // panel, spoken names for the symbol captions, the ornaments left out.
 #include "converter/converter_window.h"
 #include "converter/core/cycle_rules.h"
+#include "converter/result_teller.h"
 #include "ui_converter_window.h"
 #include "widgets/accessibility.h"
 #include "widgets/announcer.h"
@@ -22,6 +23,9 @@ const QString kAboutPictureText = QStringLiteral(
 
 void TAlpha::setUpAccessibility()
 {
+    // In the title bar, which stays when the window is rolled up: what it
+    // says is not said again on unrolling.
+    m_announcer = new Announcer(m_ui->PanelTitle);
     SetContainerRole(this, QAccessible::Window);
     SetContainerRole(m_ui->PanelTitle, QAccessible::Grouping);
     m_ui->PanelTitle->setAccessibleName(QStringLiteral("Title bar"));
@@ -52,6 +56,16 @@ void TAlpha::setUpAccessibility()
     }
     SetValueText(m_ui->ScrollBarExactness, ExactnessText(m_ui->ScrollBarExactness->value()));
 
+    // The toggles keep their names while their captions name the next
+    // click; whether they are on is their checked state.
+    const std::pair<QWidget*, const char*> toggles[] = {
+        {m_ui->ButtonTop, "Stay on Top"},
+        {m_ui->ButtonHelp, "Show Help"},
+        {m_ui->ButtonAbout, "Show About"},
+    };
+    for (const auto& [control, name] : toggles)
+        control->setAccessibleName(QCoreApplication::translate("mensor::TAlpha", name));
+
     // Symbols and twin captions, said in words.
     const std::pair<QWidget*, const char*> spoken[] = {
         {m_ui->ButtonRoll, "Roll up"},
@@ -74,6 +88,22 @@ void TAlpha::setUpAccessibility()
         QStringLiteral("Swaps the two measures: the one converted into becomes the one converted "
                        "from"));
     m_ui->ImageAbout->setAccessibleDescription(kAboutPictureText);
+    // The help line and the about text are read where they show: told once
+    // when they appear, and Tab stops while they can be seen (hidden, they
+    // take no focus), right after the buttons that show them.
+    for (QWidget* text :
+         {static_cast<QWidget*>(m_ui->JLabelHelp), static_cast<QWidget*>(m_ui->ImageAbout)}) {
+        text->setFocusPolicy(Qt::TabFocus);
+        HideFromAssistiveTechnology(new FocusRing(text));
+    }
+    connect(m_ui->ButtonHelp, &QAbstractButton::toggled, m_announcer, [this](bool shown) {
+        if (shown)
+            m_announcer->announce(m_ui->JLabelHelp->accessibleName());
+    });
+    connect(m_ui->ButtonAbout, &QAbstractButton::toggled, m_announcer, [this](bool shown) {
+        if (shown)
+            m_announcer->announce(kAboutPictureText);
+    });
     // Each click folds or unfolds: pressed in while the window is rolled up.
     m_ui->ButtonRoll->setCheckable(true);
 
@@ -86,10 +116,33 @@ void TAlpha::setUpAccessibility()
     for (int i = 0; i < shown.size(); ++i)
         shown[i]->setAccessibleDescription(QStringLiteral("%1 of %2").arg(i + 1).arg(shown.size()));
 
-    // Spoken as it appears; hidden while there is nothing to say.
-    MarkAsNotification(m_ui->LabelCycleMessage);
+    // The paste button says what it pastes (see showPasteOffer); the
+    // designed hint names a symbol.
+    m_ui->ButtonMemoryPaste->setAccessibleDescription(
+        tr("Puts the number found on the clipboard into the value field"));
+
+    // Hidden while there is nothing to say. A failure is announced once, by
+    // the announcer: shown again on unrolling, the label itself would be
+    // read out again.
     m_ui->LabelCycleMessage->hide();
-    m_announcer = new Announcer(this);
+    connect(m_ui->ButtonRestoreColor, &QAbstractButton::clicked, m_announcer,
+            [this] { m_announcer->announce(tr("The original colours are back")); });
+}
+
+void TAlpha::setUpResultTeller()
+{
+    m_resultTeller = new ResultTeller(*m_ui->EditTo, *m_announcer, this);
+    const auto acted = [this] {
+        m_resultTeller->userActed();
+    };
+    connect(m_ui->EditFrom, &QLineEdit::textEdited, m_resultTeller, acted);
+    for (QListWidget* list : {m_ui->ListBoxFrom, m_ui->ListBoxTo})
+        connect(list, &QListWidget::itemSelectionChanged, m_resultTeller, acted);
+    connect(m_ui->ScrollBarExactness, &QAbstractSlider::valueChanged, m_resultTeller, acted);
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             m_ui->ButtonTransferTo, m_ui->ButtonViceVersoTo, m_ui->ButtonMemoryPaste,
+             m_ui->ButtonResetTo, m_ui->ButtonResetFrom})
+        connect(button, &QAbstractButton::clicked, m_resultTeller, acted);
 }
 
 } // namespace mensor

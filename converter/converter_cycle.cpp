@@ -74,14 +74,18 @@ void TAlpha::showCycleMessage(const QString& message)
     // is shortened, and the tooltip keeps it whole.
     label->setAccessibleName(message);
     ShowNotice(label, FitIntoBox(message, label->font(), label->contentsRect().size()));
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
+        m_announcer->announce(message);
         Q_EMIT conversionFailed(message);
+    }
 }
 
 void TAlpha::showPasteOffer(const std::optional<QString>& number)
 {
-    if (number)
+    if (number) {
         ShowText(m_ui->EditMemoryPaste, *number);
+        m_ui->ButtonMemoryPaste->setAccessibleName(tr("Paste %1 from the clipboard").arg(*number));
+    }
     m_ui->EditMemoryPaste->setVisible(number.has_value());
     m_ui->ButtonMemoryPaste->setVisible(number.has_value());
 }

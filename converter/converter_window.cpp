@@ -71,6 +71,8 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     // Creation, in the window's order: settings first, then the start state.
     LoadSettings();
     setResultButtonsEnabled(false);
+    // Only what the user does from now on is told: not what the start restored.
+    setUpResultTeller();
 
     m_timerProgress = new QTimer(this);
     m_timerProgress->setObjectName(QStringLiteral("TimerProgress"));
@@ -172,6 +174,7 @@ void TAlpha::connectControls()
     // selects the first entry, Alt+R for the Reset where the focus is, and a
     // visible focus on the controls whose style shows none.
     SetRadioGroupTabStop({m_categoryButtons.begin(), m_categoryButtons.end()});
+    new ReadingOrderArrows({m_categoryButtons.begin(), m_categoryButtons.end()}, this);
     for (QListWidget* list : {m_ui->ListBoxFrom, m_ui->ListBoxTo}) {
         list->installEventFilter(this);
         new MeasureTypeAhead(list); // typing finds a measure by its own name too

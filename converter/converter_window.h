@@ -30,6 +30,7 @@ class TitleBarChrome;
 class FlatColorButton;
 class ThemeController;
 class Announcer;
+class ResultTeller;
 
 // The converter window, the program's main window.
 // It wires its controls to the category switch, the 100 ms conversion cycle,
@@ -117,6 +118,7 @@ private:
     void setUpTitleBarChrome();
     void setUpTheme();
     void setUpAccessibility();
+    void setUpResultTeller();
     void LoadSettings();
     QString SaveSettings();
     QPoint centredPosition() const;
@@ -158,6 +160,7 @@ private:
     TitleBarChrome* m_chrome = nullptr;
     QPointer<QDialog> m_mailWindow;   // opened by the envelope button
     Announcer* m_announcer = nullptr; // says what no control shows
+    ResultTeller* m_resultTeller = nullptr;
 };
 
 } // namespace mensor

@@ -100,6 +100,42 @@ void SetRadioGroupTabStop(const QList<QAbstractButton*>& buttons)
         SetTabStopPolicy(button, button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+ReadingOrderArrows::ReadingOrderArrows(QList<QAbstractButton*> buttons, QObject* parent)
+    : QObject(parent), m_buttons(std::move(buttons))
+{
+    for (QAbstractButton* button : std::as_const(m_buttons))
+        button->installEventFilter(this);
+}
+
+bool ReadingOrderArrows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return QObject::eventFilter(watched, event);
+    int step = 0;
+    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
+        step = 1;
+    else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
+        step = -1;
+    else
+        return QObject::eventFilter(watched, event);
+    QList<QAbstractButton*> shown;
+    for (QAbstractButton* button : std::as_const(m_buttons)) {
+        if (!button->isHidden())
+            shown << button;
+    }
+    const auto here = shown.indexOf(static_cast<QAbstractButton*>(watched));
+    if (here >= 0 && shown.size() > 1) {
+        const auto count = shown.size();
+        QAbstractButton* next = shown[(here + step + count) % count];
+        next->setFocus(Qt::TabFocusReason);
+        next->click();
+    }
+    return true;
+}
+
 bool SelectFirstOnNavigation(QListWidget* list, int key)
 {
     const bool navigation = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown ||

@@ -40,6 +40,22 @@ private:
 // first shown one while none is checked. The arrow keys move within the group.
 void SetRadioGroupTabStop(const QList<QAbstractButton*>& buttons);
 
+// The arrow keys step through the shown buttons of a radio group in reading
+// order, whatever their layout, and round from the last to the first: Down
+// and Right to the next, Up and Left to the one before. As in any radio
+// group, the button they move to is checked.
+class ReadingOrderArrows : public QObject
+{
+public:
+    ReadingOrderArrows(QList<QAbstractButton*> buttons, QObject* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<QAbstractButton*> m_buttons;
+};
+
 // A list without a selection selects its first entry on the first arrow or
 // page key, instead of stepping past the entry that only has the keyboard
 // cursor. Returns whether the key was taken.

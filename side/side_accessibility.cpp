@@ -19,6 +19,8 @@ const QString kSupportPictureText = QStringLiteral(
 void DescribeSupportWindow(QDialog& window, Ui::TBeta& ui)
 {
     SetContainerRole(&window, QAccessible::Dialog);
+    // Read as the dialog opens: what the picture says, which is all it says.
+    window.setAccessibleDescription(kSupportPictureText);
     ui.ImageSupport->setAccessibleName(window.windowTitle());
     ui.ImageSupport->setAccessibleDescription(kSupportPictureText);
     ui.ButtonClose->setAccessibleName(QStringLiteral("Close"));

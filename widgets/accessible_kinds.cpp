@@ -6,6 +6,7 @@
 #include <QAbstractSlider>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextDocumentFragment>
 
 namespace mensor {
 
@@ -137,6 +138,15 @@ QString LinkAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
         return static_cast<const QLabel*>(widget())->text();
+    // A hint that repeats the caption (the donation account line) would be
+    // read twice.
+    if (t == QAccessible::Description) {
+        const QString description = QAccessibleWidget::text(t);
+        const QString plain = Qt::mightBeRichText(description)
+                                  ? QTextDocumentFragment::fromHtml(description).toPlainText()
+                                  : description;
+        return plain == text(QAccessible::Name) ? QString() : description;
+    }
     return QAccessibleWidget::text(t);
 }
 

@@ -4,7 +4,21 @@
 
 namespace mensor {
 
-MeasureListBox::MeasureListBox(QWidget* parent) : QListWidget(parent) {}
+MeasureListBox::MeasureListBox(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemSelectionChanged, this, &MeasureListBox::describeSelection);
+    connect(model(), &QAbstractItemModel::modelReset, this, &MeasureListBox::describeSelection);
+    describeSelection();
+}
+
+void MeasureListBox::describeSelection()
+{
+    // Set either way: without a description of its own, the list would be
+    // described by its hint, the entry last under the pointer.
+    setAccessibleDescription(selectedItems().isEmpty()
+                                 ? tr("Nothing selected. Type letters to find a measure.")
+                                 : tr("Type letters to find a measure."));
+}
 
 void MeasureListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
@@ -31,6 +45,10 @@ void MeasureListBox::focusInEvent(QFocusEvent* event)
     if (!selected.isEmpty() && selected.front() != currentIndex())
         selectionModel()->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
     QListWidget::focusInEvent(event);
+    // Qt puts the keyboard cursor on the first row of a view entered without
+    // one; a screen reader would speak that row as the chosen measure.
+    if (selected.isEmpty() && currentIndex().isValid())
+        selectionModel()->clearCurrentIndex();
     // The row told on entry is not yet selected: its selection is news.
     m_toldRow = -1;
     // Told after the list's own focus, which Qt reports once this handler

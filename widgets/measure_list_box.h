@@ -10,7 +10,9 @@ namespace mensor {
 // readers would follow it away from the caret. Coming into the list, the
 // current row catches up with the selection and is told as focused, so the
 // selected measure is spoken rather than the bare list; a row selected
-// where the keyboard cursor already was is told too.
+// where the keyboard cursor already was is told too. A list without a
+// selection has no current row either, and says that nothing is selected,
+// instead of speaking an entry as if it were chosen.
 class MeasureListBox : public QListWidget
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ protected:
 
 private:
     void tellFocusedRow();
+    void describeSelection();
 
     int m_toldRow = -1; // the row last told as focused and selected while focused
 };

@@ -121,8 +121,11 @@ bool AboutPanel::hides(const QWidget* control) const
     if (m_height == 0)
         return false;
     const QWidget* window = m_panel.parentWidget();
-    if (m_panel.isAncestorOf(control)) // a link not yet come down into view
-        return !m_panel.rect().contains(QRect(control->mapTo(&m_panel, QPoint()), control->size()));
+    if (m_panel.isAncestorOf(control)) { // a link not yet come down into view
+        // Only the height counts: the picture is wider than the window.
+        const int top = control->mapTo(&m_panel, QPoint()).y();
+        return top < 0 || top + control->height() > m_panel.height();
+    }
     // Under the panel: overlapping it, and lower in the stack (the envelope
     // button lies above it).
     const QWidget* top = control;

@@ -2,6 +2,7 @@
 // change, read through Qt's accessibility interfaces as the platform bridge
 // reads them.
 #include "app/mensor_app.h"
+#include "tests/gui/accessibility_fixture.h"
 #include "tests/gui/converter_fixture.h"
 
 #include <QAccessible>
@@ -15,28 +16,6 @@ using namespace mensor;
 using namespace mensor::testing_support;
 
 namespace {
-
-// Counts the times a widget is shown: each showing is an event a screen
-// reader hears for it.
-class ShowCounter : public QObject
-{
-public:
-    explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shown;
-        return false;
-    }
-};
-
-QAccessibleInterface* Face(QObject* object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
 
 bool IsControl(QAccessible::Role role)
 {
@@ -286,18 +265,23 @@ TEST_F(AlphaTest, FailureMessageAndCopyAreAnnounced)
 {
     showActusInMeters();
     auto* message = find<QLabel>("LabelCycleMessage");
-    ShowCounter messageShown(message);
+    auto* announcer = find<QLabel>("Announcer");
+    ShowCounter announced(announcer);
     setInput(QStringLiteral("-"));
     tick();
-    EXPECT_EQ(messageShown.shown, 1);
-    EXPECT_EQ(Face(message)->role(), QAccessible::Notification);
+    tick();
+    EXPECT_EQ(announced.shown, 1) << "said once, however often it fails";
+    EXPECT_EQ(Face(announcer)->role(), QAccessible::Notification);
+    EXPECT_EQ(Face(announcer)->text(QAccessible::Name), "'-' is not a valid floating point value");
+    EXPECT_TRUE(message->isVisible());
     EXPECT_EQ(Face(message)->text(QAccessible::Name), "'-' is not a valid floating point value");
+    EXPECT_NE(Face(message)->role(), QAccessible::Notification)
+        << "shown again on unrolling, a notification would be said again";
 
     setInput(QStringLiteral("2"));
     tick();
     EXPECT_FALSE(message->isVisible()) << "nothing left to read";
 
-    auto* announcer = find<QLabel>("Announcer");
     ShowCounter copiedShown(announcer);
     click("ButtonCopyTo");
     click("ButtonCopyTo");

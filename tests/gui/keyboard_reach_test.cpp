@@ -160,10 +160,12 @@ TEST_F(KeyboardReachTest, WithTheAboutPanelOpenTabReachesOnlyWhatStaysInSight)
     EXPECT_EQ(FocusName(), "ButtonAbout") << "out from under the picture";
 
     const QStringList open = TabRound(find<QWidget>("ButtonAbout"));
+    // The about text itself is a stop too, for its words.
     const std::set<QString> inSight{
-        "LabelURL_QX",  "LabelEMAIL_RW", "LabelURL_PP1",       "LabelURL_PP2",   "ButtonTop",
-        "ButtonHelp",   "ButtonAbout",   "ButtonExit",         "ButtonMessage",  "ButtonRoll",
-        "ButtonColor1", "ButtonColor2",  "ButtonRestoreColor", "ButtonMinimize", "ButtonClose"};
+        "ImageAbout",   "LabelURL_QX",        "LabelEMAIL_RW",  "LabelURL_PP1",
+        "LabelURL_PP2", "ButtonTop",          "ButtonHelp",     "ButtonAbout",
+        "ButtonExit",   "ButtonMessage",      "ButtonRoll",     "ButtonColor1",
+        "ButtonColor2", "ButtonRestoreColor", "ButtonMinimize", "ButtonClose"};
     EXPECT_EQ(std::set<QString>(open.begin(), open.end()), inSight)
         << open.join(u' ').toStdString();
 

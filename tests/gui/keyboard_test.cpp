@@ -118,14 +118,44 @@ TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAName)
     }
 }
 
+// The arrows step through the seven categories in reading order, as "n of 7"
+// says, whatever the two-column layout, and round at the ends.
 TEST_F(KeyboardTest, ArrowKeysMoveWithinTheCategoryGroup)
 {
-    click("RadioButtonLiquids");
-    find<QWidget>("RadioButtonLiquids")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(focused(), "RadioButtonWeights");
-    EXPECT_TRUE(find<QRadioButton>("RadioButtonWeights")->isChecked());
-    EXPECT_EQ(alpha->usage().CurrentCategory, mcWeights);
+    const struct
+    {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+        TMeasureCategory category;
+    } rows[] = {
+        {"RadioButtonLiquids", Qt::Key_Down, "RadioButtonFinancial", mcFinancial},
+        {"RadioButtonFinancial", Qt::Key_Down, "RadioButtonWeights", mcWeights},
+        {"RadioButtonDry", Qt::Key_Right, "RadioButtonTemperature", mcTemperature},
+        {"RadioButtonTemperature", Qt::Key_Down, "RadioButtonAreas", mcAreas},
+        {"RadioButtonAreas", Qt::Key_Up, "RadioButtonTemperature", mcTemperature},
+        {"RadioButtonWeights", Qt::Key_Left, "RadioButtonFinancial", mcFinancial},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.from);
+        click(row.from);
+        find<QWidget>(row.from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), row.key);
+        EXPECT_EQ(focused(), QLatin1String(row.to));
+        EXPECT_TRUE(find<QRadioButton>(row.to)->isChecked());
+        EXPECT_EQ(alpha->usage().CurrentCategory, row.category);
+    }
+    // Down from the first goes through all seven, the hidden Time left out.
+    click("RadioButtonAreas");
+    find<QWidget>("RadioButtonAreas")->setFocus(Qt::TabFocusReason);
+    QStringList walk{focused()};
+    for (int step = 0; step < 7; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        walk << focused();
+    }
+    EXPECT_EQ(walk, QStringList({"RadioButtonAreas", "RadioButtonDistances", "RadioButtonLiquids",
+                                 "RadioButtonFinancial", "RadioButtonWeights", "RadioButtonDry",
+                                 "RadioButtonTemperature", "RadioButtonAreas"}));
 }
 
 TEST_F(KeyboardTest, FirstArrowKeyInAFreshListSelectsTheFirstEntry)

@@ -213,11 +213,10 @@ TEST_F(SettingsWindowTest, BadNumberIsReportedAndNothingApplied)
     // The designed text first, then which file and line to mend, and where
     // the file as it was is kept, since the end of the run writes over it.
     const QString kept = fake.settingsFile + ".unreadable";
-    EXPECT_EQ(fake.modal.errors,
-              QStringList{"Invalid numeric input\n\nSettings file: " +
-                          QDir::toNativeSeparators(fake.settingsFile) +
-                          ", line 9\nThe file as it was is kept in: " +
-                          QDir::toNativeSeparators(kept)});
+    EXPECT_EQ(fake.modal.errors, QStringList{"Invalid numeric input\n\nSettings file: " +
+                                             QDir::toNativeSeparators(fake.settingsFile) +
+                                             ", line 9\nThe file as it was is kept in: " +
+                                             QDir::toNativeSeparators(kept)});
     EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone);
     EXPECT_EQ(mensor->alpha.theme().background, DefaultThemeBackground);
     mensor->start();

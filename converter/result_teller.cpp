@@ -1,0 +1,54 @@
+#include "converter/result_teller.h"
+
+#include "widgets/announcer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace mensor {
+
+namespace {
+
+constexpr int kSettleMilliseconds = 500;
+// An action's result comes with the next tick, or with the one after a
+// modal window it opened; a change later than this was not the user's.
+constexpr qint64 kActionReachMilliseconds = 1000;
+
+} // namespace
+
+ResultTeller::ResultTeller(QLineEdit& result, Announcer& announcer, QObject* parent)
+    : QObject(parent), m_result(result), m_announcer(announcer), m_settle(new QTimer(this))
+{
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kSettleMilliseconds);
+    connect(m_settle, &QTimer::timeout, this, &ResultTeller::tell);
+    connect(&m_result, &QLineEdit::textChanged, this, &ResultTeller::resultChanged);
+}
+
+void ResultTeller::userActed()
+{
+    m_sinceAction.start();
+}
+
+void ResultTeller::resultChanged()
+{
+    if (m_sinceAction.isValid() && m_sinceAction.elapsed() <= kActionReachMilliseconds)
+        m_settle->start();
+}
+
+void ResultTeller::tell()
+{
+    // A window the result opened (the support window) speaks first; the
+    // result is told once the user is back.
+    if (QApplication::activeModalWidget()) {
+        m_settle->start();
+        return;
+    }
+    m_sinceAction.invalidate();
+    const QString text = m_result.text();
+    if (!text.isEmpty() && !m_result.hasFocus())
+        m_announcer.announce(text);
+}
+
+} // namespace mensor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QLineEdit;
+class QTimer;
+
+namespace mensor {
+
+class Announcer;
+
+// Tells a screen reader the new result once it has settled after the user's
+// own action (a measure picked, the value typed, the exactness moved, a
+// button pressed), half a second after its last change: not at every tick,
+// not for a change nobody asked for (the result a restored conversion shows
+// at start), and not where the result field has the focus, which tells its
+// text itself.
+class ResultTeller : public QObject
+{
+public:
+    ResultTeller(QLineEdit& result, Announcer& announcer, QObject* parent);
+
+    // The user did something that may change the result.
+    void userActed();
+
+private:
+    void resultChanged();
+    void tell();
+
+    QLineEdit& m_result;
+    Announcer& m_announcer;
+    QTimer* m_settle;
+    QElapsedTimer m_sinceAction; // invalid until the user acts
+};
+
+} // namespace mensor

@@ -1,0 +1,178 @@
+// What the converter tells a screen reader as the user works: the new result
+// once it has settled, the help and about texts, lists without a selection,
+// stable toggle names, and nothing said twice.
+#include "app/mensor_app.h"
+#include "side/support_window.h"
+#include "tests/gui/accessibility_fixture.h"
+#include "tests/gui/converter_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace mensor;
+using namespace mensor::testing_support;
+
+namespace {
+
+// Longer than the half second a result takes to settle.
+constexpr int kSettled = 800;
+
+class SpokenTest : public AlphaTest
+{
+protected:
+    QLabel* announcer() const { return find<QLabel>("Announcer"); }
+    // Ticks, then lets the result settle with the real timers.
+    void tickAndSettle()
+    {
+        tick();
+        QTest::qWait(kSettled);
+    }
+};
+
+} // namespace
+
+TEST_F(SpokenTest, ANewResultIsToldOnceAfterItSettles)
+{
+    showActusInMeters();
+    QTest::qWait(kSettled);
+    ShowCounter told(announcer());
+    select("ListBoxTo", QStringLiteral("Today: Metric Centimeter"));
+    tick();
+    tick();
+    EXPECT_EQ(told.shown, 0) << "not before it has settled";
+    QTest::qWait(kSettled);
+    EXPECT_EQ(told.shown, 1);
+    EXPECT_EQ(announcer()->text(), "3552.00") << "the whole result";
+    tickAndSettle();
+    EXPECT_EQ(told.shown, 1) << "ticks that change nothing say nothing";
+
+    // Typing three digits: one word, for the last of them.
+    auto* input = find<QLineEdit>("EditFrom");
+    input->setFocus();
+    input->selectAll();
+    for (const char* digit : {"1", "2", "3"}) {
+        QTest::keyClicks(input, QLatin1String(digit));
+        tick();
+    }
+    QTest::qWait(kSettled);
+    EXPECT_EQ(told.shown, 2);
+    EXPECT_EQ(announcer()->text(), "436896.00");
+}
+
+TEST_F(SpokenTest, ResultsNobodyAskedForOrThatTheFieldTellsAreNotAnnounced)
+{
+    // A result restored at start comes with no action of the user.
+    showActusInMeters();
+    QTest::qWait(1200); // the clicks above are long past
+    ShowCounter told(announcer());
+    alpha->setInstallation(SampleInstallation());
+    setInput(QStringLiteral("2")); // set by the program, not typed
+    tickAndSettle();
+    EXPECT_EQ(result(), "71.04");
+    EXPECT_EQ(told.shown, 0);
+
+    // With the focus on the result field, the field tells its new text.
+    find<QLineEdit>("EditTo")->setFocus();
+    click("ButtonViceVersoTo");
+    find<QLineEdit>("EditTo")->setFocus();
+    tickAndSettle();
+    EXPECT_EQ(told.shown, 0);
+}
+
+TEST_F(SpokenTest, TogglesKeepTheirNamesWhileTheirCaptionsChange)
+{
+    alpha->setInstallation(SampleInstallation());
+    for (const char* name : {"ButtonTop", "ButtonHelp", "ButtonAbout"}) {
+        SCOPED_TRACE(name);
+        auto* button = find<QAbstractButton>(name);
+        const QString before = Face(button)->text(QAccessible::Name);
+        const QString caption = button->text();
+        click(name);
+        EXPECT_NE(button->text(), caption) << "the caption names the next click";
+        EXPECT_EQ(Face(button)->text(QAccessible::Name), before);
+        EXPECT_TRUE(Face(button)->state().checked);
+    }
+    EXPECT_EQ(Face(find<QWidget>("ButtonTop"))->text(QAccessible::Name), "Stay on Top");
+    EXPECT_EQ(Face(find<QWidget>("ButtonHelp"))->text(QAccessible::Name), "Show Help");
+    EXPECT_EQ(Face(find<QWidget>("ButtonAbout"))->text(QAccessible::Name), "Show About");
+}
+
+TEST_F(SpokenTest, AListWithoutASelectionSaysSoAndHasNoCurrentEntry)
+{
+    click("RadioButtonWeights");
+    auto* list = find<QListWidget>("ListBoxTo");
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(list->currentIndex().isValid()) << "no entry spoken as if chosen";
+    EXPECT_TRUE(Face(list)->text(QAccessible::Description).startsWith("Nothing selected"));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(selectedRow("ListBoxTo"), 0) << "Down selects the entry it lands on";
+    EXPECT_FALSE(Face(list)->text(QAccessible::Description).startsWith("Nothing selected"));
+    // Filled anew by a category switch, it has nothing selected again.
+    click("RadioButtonAreas");
+    EXPECT_TRUE(Face(list)->text(QAccessible::Description).startsWith("Nothing selected"));
+}
+
+TEST_F(SpokenTest, HelpAndAboutTextsAreToldAndReachedByTab)
+{
+    alpha->setInstallation(SampleInstallation());
+    ShowCounter told(announcer());
+    click("ButtonHelp");
+    EXPECT_EQ(told.shown, 1);
+    EXPECT_TRUE(announcer()->text().startsWith("1. Enter a value."));
+    find<QWidget>("ButtonHelp")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "JLabelHelp");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "ButtonAbout");
+
+    click("ButtonAbout");
+    EXPECT_EQ(told.shown, 2);
+    EXPECT_TRUE(announcer()->text().startsWith("Mensor v2.0."));
+    auto* about = alpha->findChild<QObject*>(QStringLiteral("TimerAbout"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !static_cast<QTimer*>(about)->isActive(); }, 5000));
+    // Open, the about text and its links come right after its button.
+    find<QWidget>("ButtonAbout")->setFocus(Qt::TabFocusReason);
+    QStringList walk;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walk, QStringList({"ImageAbout", "LabelURL_QX", "LabelEMAIL_RW", "LabelURL_PP1",
+                                 "LabelURL_PP2", "ButtonExit"}));
+}
+
+TEST_F(SpokenTest, SymbolButtonsSayWhatTheyDo)
+{
+    fake.clipboard.content = QStringLiteral("12.5");
+    tick();
+    auto* paste = find<QWidget>("ButtonMemoryPaste");
+    EXPECT_EQ(Face(paste)->text(QAccessible::Name), "Paste 12.5 from the clipboard");
+    EXPECT_FALSE(Face(paste)->text(QAccessible::Description).contains('^'));
+
+    ShowCounter told(announcer());
+    click("ButtonRestoreColor");
+    EXPECT_EQ(told.shown, 1);
+    EXPECT_EQ(announcer()->text(), "The original colours are back");
+}
+
+TEST_F(SpokenTest, ALinkIsNotDescribedByItsOwnName)
+{
+    alpha->setInstallation(SampleInstallation());
+    // The account line is both the caption and the hint of this link.
+    QWidget* account = find<QWidget>("LabelURL_PP2");
+    EXPECT_FALSE(Face(account)->text(QAccessible::Name).isEmpty());
+    EXPECT_TRUE(Face(account)->text(QAccessible::Description).isEmpty());
+    // The donation sentence keeps the account line as its description.
+    EXPECT_FALSE(Face(find<QWidget>("LabelURL_PP1"))->text(QAccessible::Description).isEmpty());
+}
+
+TEST_F(SpokenTest, TheSupportWindowTellsItsTextAsItOpens)
+{
+    TBeta window(SampleInstallation(), fake.links);
+    const QString description = Face(&window)->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith("A Call for Support.")) << description.toStdString();
+    EXPECT_EQ(Face(&window)->role(), QAccessible::Dialog);
+}
