@@ -129,7 +129,9 @@ std::optional<QString> AddressProblem(const QString& address)
                    "fine). Please give an address whose part before the \"@\" is plain ASCII.")
             .arg(local.mid(from, length).toString());
     }
-    if (at >= 0 && !IsAscii(AsciiAddress(address))) {
+    // The local part is ASCII now, so the "@" stands where it stood.
+    const QString ascii = AsciiAddress(address);
+    if (at >= 0 && !IsAscii(QStringView(ascii).sliced(at + 1))) {
         return QCoreApplication::translate("MailAddress",
                                            "The e-mail address cannot be used: its domain "
                                            "\"%1\" has no valid ASCII (IDNA) form.")
