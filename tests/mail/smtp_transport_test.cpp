@@ -393,9 +393,14 @@ TEST(SmtpTransport, RefusalsCarryTheServersReply)
         const char* mode;
         QString password;
         QString reply;
+        MailAccount::Security security = MailAccount::Security::StartTls;
     } cases[] = {
         {"refused recipient", "refuse", kPassword,
          QStringLiteral("550 5.1.1 <refused@example.net>: Recipient address rejected")},
+        // Encrypted from the greeting on, every reply is the server's own.
+        {"refused recipient over TLS from the first byte", "refuse", kPassword,
+         QStringLiteral("550 5.1.1 <refused@example.net>: Recipient address rejected"),
+         MailAccount::Security::Tls},
         {"two-line refusal", "refuse-multiline", kPassword,
          QStringLiteral("550 5.1.1 <refused@example.net>: Recipient address rejected 5.1.1 Ask "
                         "the postmaster")},
@@ -405,9 +410,11 @@ TEST(SmtpTransport, RefusalsCarryTheServersReply)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestServer server;
+        if (c.security == MailAccount::Security::Tls)
+            server.options = QStringList{QStringLiteral("--security"), QStringLiteral("tls")};
         const QString problem = server.start(QString::fromLatin1(c.mode));
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-        MailAccount account = Account(server.port());
+        MailAccount account = Account(server.port(), c.security);
         account.password = c.password;
         RecordingProgress progress;
         const MailSubmission submission{
