@@ -124,9 +124,10 @@ class RecordingSMTP(SMTP):
             self._answering = False
 
     def connection_made(self, transport):
-        # The reader exists once the base class has taken the connection; its
-        # callback that receives it is private and was renamed in aiosmtpd
-        # 1.4.5, so the reader is taken from here. Called again after
+        # The reader exists once the base class has taken the connection. The
+        # callback that receives it is private and was renamed after aiosmtpd
+        # 1.4.3 (Debian 12), so an override of it is never called by 1.4.6
+        # (Debian 13) and nothing would be recorded. Called again after
         # STARTTLS, with the same reader.
         super().connection_made(transport)
         reader = getattr(self, "_reader", None)
