@@ -364,4 +364,14 @@ TEST(Installation, SampleFileLoadsCleanly)
     EXPECT_EQ(installation.mailCaFile, "");
     EXPECT_TRUE(installation.unusableSettings.isEmpty());
     EXPECT_TRUE(installation.unreadableFile.isEmpty());
+    // Every mail setting stands in the sample, so an installer finds it there.
+    QFile file(sample);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (const char* key : {"MailHost=", "MailPort=", "MailSecurity=", "MailUser=", "MailPassword=",
+                            "AccountAddress=", "MailCaFile="}) {
+        const QByteArray set = QByteArray("\n").append(key);
+        const QByteArray commented = QByteArray("\n;").append(key);
+        EXPECT_TRUE(text.contains(set) || text.contains(commented)) << key;
+    }
 }
