@@ -1,5 +1,7 @@
 #include "mail/mail_composer.h"
 
+#include <QCoreApplication>
+#include <QUrl>
 #include <algorithm>
 
 namespace mensor {
@@ -56,6 +58,11 @@ void Append(QStringList& lines, const QString& piece)
         lines.append(piece.mid(start));
 }
 
+bool IsAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 } // namespace
 
 QString HtmlEscaped(const QString& text)
@@ -95,15 +102,54 @@ std::optional<QString> AddressProblem(const QString& address)
     };
     const bool bad = std::any_of(address.begin(), address.end(), refused);
     if (bad || address.count(u'@') > 1) {
-        return QStringLiteral("The e-mail address may not hold spaces, control characters, "
-                              "\"<\", \">\", \",\", \";\" or more than one \"@\".");
+        return QCoreApplication::translate(
+            "MailAddress", "The e-mail address may not hold spaces, control characters, "
+                           "\"<\", \">\", \",\", \";\" or more than one \"@\".");
     }
     // The longest address mail servers take (RFC 5321); a longer one would only
     // come back as a refusal and then be remembered.
     if (address.toUtf8().size() > kLongestAddress)
-        return QStringLiteral("The e-mail address is too long: at most %1 characters.")
+        return QCoreApplication::translate("MailAddress",
+                                           "The e-mail address is too long: at most %1 "
+                                           "characters.")
             .arg(kLongestAddress);
+    const qsizetype at = address.lastIndexOf(u'@');
+    const QStringView local = QStringView(address).left(at < 0 ? address.size() : at);
+    const auto outside =
+        std::find_if(local.begin(), local.end(), [](QChar c) { return c.unicode() > 0x7e; });
+    if (outside != local.end()) {
+        // A character outside the BMP is named whole.
+        const qsizetype from = outside - local.begin();
+        const qsizetype length = outside->isHighSurrogate() && from + 1 < local.size() ? 2 : 1;
+        return QCoreApplication::translate(
+                   "MailAddress",
+                   "The e-mail address cannot be used: the part before the \"@\" holds "
+                   "\"%1\", which is outside plain ASCII. The mail can carry the address to "
+                   "answer to only in plain ASCII (an international domain after the \"@\" is "
+                   "fine). Please give an address whose part before the \"@\" is plain ASCII.")
+            .arg(local.mid(from, length).toString());
+    }
+    // The local part is ASCII now, so the "@" stands where it stood.
+    const QString ascii = AsciiAddress(address);
+    if (at >= 0 && !IsAscii(QStringView(ascii).sliced(at + 1))) {
+        return QCoreApplication::translate("MailAddress",
+                                           "The e-mail address cannot be used: its domain "
+                                           "\"%1\" has no valid ASCII (IDNA) form.")
+            .arg(address.mid(at + 1));
+    }
     return std::nullopt;
+}
+
+QString AsciiAddress(const QString& address)
+{
+    const qsizetype at = address.lastIndexOf(u'@');
+    if (at < 0)
+        return address;
+    const QString domain = address.mid(at + 1);
+    if (IsAscii(domain))
+        return address;
+    const QByteArray ace = QUrl::toAce(domain);
+    return ace.isEmpty() ? address : address.left(at + 1) + QString::fromLatin1(ace);
 }
 
 } // namespace mensor

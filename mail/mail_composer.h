@@ -30,9 +30,16 @@ QStringList ComposeMailBody(const MailFields& fields);
 // Why the address cannot be sent with, or nothing when it can: an address
 // with control characters, spaces, "<", ">", ",", ";" or more than one "@"
 // could add recipients or commands to the mail exchange.
-// Longer than 254 bytes is refused too. The SMTP transport holds every
-// envelope address to the same rule.
+// Longer than 254 bytes is refused too, and so is an address that has no
+// ASCII form: a local part outside ASCII needs SMTPUTF8 all the way to the
+// reader (no header encoding can carry it), and a domain needs an IDNA form.
+// The SMTP transport holds every envelope address to the same rule.
 std::optional<QString> AddressProblem(const QString& address);
+
+// The address as headers and the envelope carry it: an international domain
+// in its IDNA (ASCII) form, the rest as it stands. An address that
+// AddressProblem passes comes out as printable ASCII.
+QString AsciiAddress(const QString& address);
 
 inline constexpr int kLongestAddress = 254;
 

@@ -1,5 +1,7 @@
 #include "mail/mail_message.h"
 
+#include "mail/mail_composer.h"
+
 #include <QRandomGenerator>
 #include <QUrl>
 #include <algorithm>
@@ -62,19 +64,12 @@ bool IsPrintableAscii(const QString& text)
 }
 
 // An address for a header: controls dropped, an international domain in
-// its ASCII form. A non-ASCII local part has no ASCII form and goes as
-// UTF-8, which cannot break the header either.
+// its ASCII form. A non-ASCII local part has no ASCII form; the sender
+// refuses such addresses, and here it goes as UTF-8, which cannot break the
+// header either.
 QByteArray HeaderAddress(const QString& address)
 {
-    const QString kept = WithoutControls(address);
-    const qsizetype at = kept.lastIndexOf(u'@');
-    if (at < 0 || IsPrintableAscii(kept))
-        return kept.toUtf8();
-    const QString domain = kept.mid(at + 1);
-    QByteArray ace = QUrl::toAce(domain);
-    if (ace.isEmpty())
-        ace = domain.toUtf8();
-    return kept.left(at + 1).toUtf8() + ace;
+    return AsciiAddress(WithoutControls(address)).toUtf8();
 }
 
 // The subject as encoded words (RFC 2047, Base64, UTF-8), each at most 75
@@ -169,7 +164,7 @@ QByteArray BuildMailMessage(const MailMessageParts& parts)
     header("Date", DateValue(parts.date));
     header("Message-ID", messageId.toUtf8());
     header("From", from);
-    header("Reply-To", from);
+    header("Reply-To", HeaderAddress(parts.replyTo));
     header("To", recipients.join(", "));
     header("Subject", SubjectValue(parts.subject));
     header("MIME-Version", "1.0");

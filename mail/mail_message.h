@@ -10,8 +10,9 @@ namespace mensor {
 // Everything one suggestion mail is made of.
 struct MailMessageParts
 {
-    QString from;   // the typed address: From and Reply-To
-    QStringList to; // the recipients, in order
+    QString from;    // the program's own account: the author as servers check it
+    QString replyTo; // the typed address, where the maker answers
+    QStringList to;  // the recipients, in order
     QString subject;
     QStringList bodyLines; // the HTML body
     QDateTime date;        // when it was written, with its UTC offset
@@ -22,7 +23,8 @@ struct MailMessageParts
 // From, Reply-To, To, Subject, MIME-Version, Content-Type text/html UTF-8,
 // Content-Transfer-Encoding base64), a blank line and the body in base64
 // lines of 76 characters; CR LF everywhere. A line break inside a header
-// value cannot add a header.
+// value cannot add a header. Addresses go with their domains in ASCII form;
+// the headers are all ASCII for addresses that AddressProblem passes.
 QByteArray BuildMailMessage(const MailMessageParts& parts);
 
 // A Message-ID for the account's domain from a random number and the time.

@@ -9,8 +9,18 @@ namespace mensor {
 // Where and as whom the suggestion window submits its mail.
 struct MailAccount
 {
+    // How the connection is encrypted: TLS from the first byte (RFC 8314,
+    // usually port 465), or a plain greeting and then STARTTLS (RFC 3207,
+    // usually port 587). Both require TLS 1.2 or newer.
+    enum class Security
+    {
+        StartTls,
+        Tls,
+    };
+
     QString host;
     int port = 587;
+    Security security = Security::StartTls;
     QString user;
     QString password;
     QString caFile; // extra trusted certificates for a private server; empty: the system's
@@ -21,7 +31,7 @@ struct MailAccount
 };
 
 // One submission: the envelope sender, the recipients in order, and the ready
-// message (CR LF line ends, already transfer-encoded).
+// message (CR LF line ends, already transfer-encoded, headers in ASCII).
 struct MailSubmission
 {
     QString sender;

@@ -29,8 +29,10 @@ QByteArray WithoutSecrets(QByteArray text, const QByteArrayList& secrets)
     return text;
 }
 
-SmtpSession::SmtpSession(MailProgress& progress, const QByteArray& message, QByteArrayList secrets)
-    : m_progress(progress), m_message(message), m_secrets(std::move(secrets))
+SmtpSession::SmtpSession(MailProgress& progress, const QByteArray& message, QByteArrayList secrets,
+                         bool encrypted)
+    : m_progress(progress), m_message(message), m_secrets(std::move(secrets)),
+      m_encrypted(encrypted)
 {}
 
 size_t SmtpSession::read(char* buffer, size_t room)

@@ -21,7 +21,9 @@ QByteArray WithoutSecrets(QByteArray text, const QByteArrayList& secrets);
 class SmtpSession
 {
 public:
-    SmtpSession(MailProgress& progress, const QByteArray& message, QByteArrayList secrets);
+    // `encrypted`: TLS from the first byte, so every reply is the server's.
+    SmtpSession(MailProgress& progress, const QByteArray& message, QByteArrayList secrets,
+                bool encrypted);
 
     // Copies the next piece of the message into `buffer`; 0 at its end.
     size_t read(char* buffer, size_t room);
@@ -34,6 +36,7 @@ public:
     // The program's own command lines; only the switch to TLS matters here.
     void outgoing(const QByteArray& data);
 
+    bool greeted() const { return m_greeted; }
     bool handedOver() const { return m_handedOver; }
     const QByteArray& lastRefusal() const { return m_lastRefusal; }
     const QByteArray& clearRefusal() const { return m_clearRefusal; }

@@ -4,6 +4,7 @@
 #include "mail/smtp_replies.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QUrl>
 #include <algorithm>
 #include <curl/curl.h>
@@ -60,14 +61,17 @@ int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
     return 0;
 }
 
+// In ASCII, domain included: what a server takes without SMTPUTF8, the
+// same with every libcurl, whatever its IDN support.
 QByteArray Envelope(const QString& address)
 {
-    return '<' + address.toUtf8() + '>';
+    return '<' + AsciiAddress(address).toUtf8() + '>';
 }
 
+// A text marked with QT_TRANSLATE_NOOP("SmtpTransport", ...), translated.
 QString Sentence(const char* text)
 {
-    return QString::fromLatin1(text);
+    return QCoreApplication::translate("SmtpTransport", text);
 }
 
 // What a setting a failure text names: the server, the server and its port,
@@ -87,33 +91,39 @@ struct FailureSentence
     const char* text;
 };
 
-constexpr const char* kConnectionLost =
-    "The connection to the mail server was lost; the message was not sent.";
+constexpr const char* kConnectionLost = QT_TRANSLATE_NOOP(
+    "SmtpTransport", "The connection to the mail server was lost; the message was not sent.");
 
 // Why nothing was sent, for the failures the user can do something about.
 constexpr FailureSentence kFailureSentences[] = {
     {CURLE_COULDNT_RESOLVE_HOST, Named::Host,
-     "The mail server \"%1\" could not be found; please check the network connection."},
+     QT_TRANSLATE_NOOP("SmtpTransport", "The mail server \"%1\" could not be found; please "
+                                        "check the network connection.")},
     {CURLE_COULDNT_CONNECT, Named::HostAndPort,
-     "The mail server \"%1\" could not be reached on port %2: the connection was refused or "
-     "the network is unreachable."},
+     QT_TRANSLATE_NOOP("SmtpTransport",
+                       "The mail server \"%1\" could not be reached on port %2: the connection "
+                       "was refused or the network is unreachable.")},
     {CURLE_OPERATION_TIMEDOUT, Named::Host,
-     "The mail server \"%1\" did not answer in time; the message was not sent."},
+     QT_TRANSLATE_NOOP("SmtpTransport", "The mail server \"%1\" did not answer in time; the "
+                                        "message was not sent.")},
     {CURLE_USE_SSL_FAILED, Named::Nothing,
-     "The mail server does not offer an encrypted connection (STARTTLS); nothing was sent."},
+     QT_TRANSLATE_NOOP("SmtpTransport", "The mail server does not offer an encrypted connection "
+                                        "(STARTTLS); nothing was sent.")},
     {CURLE_SSL_CONNECT_ERROR, Named::Nothing,
-     "The encrypted connection to the mail server could not be set up; nothing was sent."},
+     QT_TRANSLATE_NOOP("SmtpTransport", "The encrypted connection to the mail server could not "
+                                        "be set up; nothing was sent.")},
     {CURLE_SSL_CACERT_BADFILE, Named::CaFile,
-     "The certificate file \"%1\" could not be read; nothing was sent."},
+     QT_TRANSLATE_NOOP("SmtpTransport",
+                       "The certificate file \"%1\" could not be read; nothing was sent.")},
     {CURLE_LOGIN_DENIED, Named::Nothing,
-     "The mail server does not offer the login method the program uses (AUTH LOGIN); the "
-     "message was not sent."},
+     QT_TRANSLATE_NOOP("SmtpTransport", "The mail server does not offer the login method the "
+                                        "program uses (AUTH LOGIN); the message was not sent.")},
     {CURLE_SEND_ERROR, Named::Nothing, kConnectionLost},
     {CURLE_RECV_ERROR, Named::Nothing, kConnectionLost},
     {CURLE_GOT_NOTHING, Named::Nothing, kConnectionLost},
     {CURLE_WEIRD_SERVER_REPLY, Named::Nothing,
-     "The mail server gave an answer the program does not understand; the message was not "
-     "sent."},
+     QT_TRANSLATE_NOOP("SmtpTransport", "The mail server gave an answer the program does not "
+                                        "understand; the message was not sent.")},
 };
 
 // All settings go in at once: a name holding "%2" must stay as it is.
@@ -133,35 +143,63 @@ QString Filled(Named named, const char* text, const MailAccount& account)
     return sentence;
 }
 
-QString FailureSentenceFor(CURLcode result, const QByteArray& detail, bool handedOver,
-                           const MailAccount& account)
+// `reached`: the connection to the server was made.
+QString FailureSentenceFor(CURLcode result, const QByteArray& detail, const SmtpSession& session,
+                           bool reached, const MailAccount& account)
 {
-    if (handedOver) {
+    if (session.handedOver()) {
         return result == CURLE_OPERATION_TIMEDOUT
-                   ? Sentence("The mail server stopped answering after the message was handed "
-                              "over, so it is unknown whether the server received it.")
-                   : Sentence("The connection to the mail server ended after the message was "
-                              "handed over, so it is unknown whether the server received it.");
+                   ? Sentence(QT_TRANSLATE_NOOP("SmtpTransport",
+                                                "The mail server stopped answering after the "
+                                                "message was handed over, so it is unknown "
+                                                "whether the server received it."))
+                   : Sentence(QT_TRANSLATE_NOOP("SmtpTransport",
+                                                "The connection to the mail server ended after "
+                                                "the message was handed over, so it is unknown "
+                                                "whether the server received it."));
     }
     if (result == CURLE_PEER_FAILED_VERIFICATION) {
         return detail.contains("name")
                    ? Filled(Named::Host,
-                            "The mail server's certificate is not made out for \"%1\"; nothing "
-                            "was sent.",
+                            QT_TRANSLATE_NOOP("SmtpTransport",
+                                              "The mail server's certificate is not made out "
+                                              "for \"%1\"; nothing was sent."),
                             account)
-                   : Sentence("The mail server's certificate is not trusted; nothing was sent.");
+                   : Sentence(QT_TRANSLATE_NOOP("SmtpTransport",
+                                                "The mail server's certificate is not trusted; "
+                                                "nothing was sent."));
     }
+    QString sentence =
+        Sentence(QT_TRANSLATE_NOOP("SmtpTransport", "The message could not be sent."));
     for (const FailureSentence& each : kFailureSentences) {
         if (each.result == result)
-            return Filled(each.named, each.text, account);
+            sentence = Filled(each.named, each.text, account);
     }
-    return Sentence("The message could not be sent.");
+    // The two ways of encryption wait for each other: say which setting fits.
+    const bool implicitTls = account.security == MailAccount::Security::Tls;
+    if (implicitTls && result == CURLE_SSL_CONNECT_ERROR) {
+        sentence +=
+            u' ' + QCoreApplication::translate(
+                       "SmtpTransport", "TLS was to start with the first byte "
+                                        "(MailSecurity=tls); a server that expects STARTTLS on "
+                                        "port %1 needs MailSecurity=starttls.")
+                       .arg(account.port);
+    } else if (!implicitTls && result == CURLE_OPERATION_TIMEDOUT && reached &&
+               !session.greeted()) {
+        sentence +=
+            u' ' + QCoreApplication::translate(
+                       "SmtpTransport", "It never greeted the program; a server that expects "
+                                        "TLS from the first byte on port %1 needs "
+                                        "MailSecurity=tls.")
+                       .arg(account.port);
+    }
+    return sentence;
 }
 
-QString FailureText(CURLcode result, const QByteArray& detail, bool handedOver,
-                    const MailAccount& account)
+QString FailureText(CURLcode result, const QByteArray& detail, const SmtpSession& session,
+                    bool reached, const MailAccount& account)
 {
-    return FailureSentenceFor(result, detail, handedOver, account) + QStringLiteral(" (") +
+    return FailureSentenceFor(result, detail, session, reached, account) + QStringLiteral(" (") +
            QString::fromUtf8(detail) + u')';
 }
 
@@ -177,7 +215,7 @@ MailLibrary::~MailLibrary()
     curl_global_cleanup();
 }
 
-QByteArray SmtpUrl(const QString& host, int port)
+QByteArray SmtpUrl(const QString& host, int port, MailAccount::Security security)
 {
     if (port < 1 || port > 65535 || host.isEmpty())
         return {};
@@ -208,28 +246,35 @@ QByteArray SmtpUrl(const QString& host, int port)
             return {};
     }
     const QByteArray shown = ipv6 ? QByteArray('[' + ascii + ']') : ascii;
-    return "smtp://" + shown + ':' + QByteArray::number(port);
+    const QByteArray scheme = security == MailAccount::Security::Tls ? "smtps" : "smtp";
+    return scheme + "://" + shown + ':' + QByteArray::number(port);
 }
 
 MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubmission& submission,
                                       MailProgress& progress)
 {
     using Kind = MailOutcome::Kind;
-    const QByteArray url = SmtpUrl(account.host, account.port);
+    const bool implicitTls = account.security == MailAccount::Security::Tls;
+    const QByteArray url = SmtpUrl(account.host, account.port, account.security);
     if (url.isEmpty()) {
-        return {Kind::Failed, QStringLiteral("The mail server \"%1\" on port %2 is not a valid "
-                                             "address; nothing was sent.")
+        return {Kind::Failed, QCoreApplication::translate("SmtpTransport",
+                                                          "The mail server \"%1\" on port %2 is "
+                                                          "not a valid address; nothing was sent.")
                                   .arg(account.host, QString::number(account.port))};
     }
-    if (submission.recipients.isEmpty())
-        return {Kind::Failed, Sentence("The message has no recipient; nothing was sent.")};
+    if (submission.recipients.isEmpty()) {
+        return {Kind::Failed,
+                QCoreApplication::translate("SmtpTransport",
+                                            "The message has no recipient; nothing was sent.")};
+    }
     const QStringList addresses = QStringList(submission.recipients) << submission.sender;
     for (const QString& address : addresses) {
         // The window's own rule, so that no address it refuses goes out by
         // another way; an empty one is no mailbox at all.
         if (address.isEmpty() || AddressProblem(address)) {
-            return {Kind::Failed, QStringLiteral("The address \"%1\" cannot be used; nothing "
-                                                 "was sent.")
+            return {Kind::Failed, QCoreApplication::translate(
+                                      "SmtpTransport", "The address \"%1\" cannot be used; nothing "
+                                                       "was sent.")
                                       .arg(address)};
         }
     }
@@ -243,16 +288,18 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
     }
     if (!user.isEmpty())
         secrets << user.toBase64();
-    SmtpSession session(progress, submission.message, secrets);
+    SmtpSession session(progress, submission.message, secrets, implicitTls);
 
     const EasyHandle easy(curl_easy_init());
     if (!easy)
-        return {Kind::Failed, Sentence("The mail library could not be started.")};
+        return {Kind::Failed, QCoreApplication::translate(
+                                  "SmtpTransport", "The mail library could not be started.")};
     StringList recipients;
     for (const QString& address : submission.recipients) {
         curl_slist* grown = curl_slist_append(recipients.get(), Envelope(address).constData());
         if (!grown)
-            return {Kind::Failed, Sentence("The mail library ran out of memory.")};
+            return {Kind::Failed, QCoreApplication::translate(
+                                      "SmtpTransport", "The mail library ran out of memory.")};
         (void)recipients.release();
         recipients.reset(grown);
     }
@@ -268,8 +315,10 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
     };
     keep(curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText));
     keep(curl_easy_setopt(handle, CURLOPT_URL, url.constData()));
-    keep(curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp"));
+    // Only the scheme chosen: a redirect to plain SMTP is no way out.
+    keep(curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, implicitTls ? "smtps" : "smtp"));
     keep(curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL)));
+    keep(curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2)));
     keep(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L));
     keep(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L));
     if (!caFile.isEmpty()) {
@@ -298,8 +347,10 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
     keep(curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, &OnDebug));
     keep(curl_easy_setopt(handle, CURLOPT_DEBUGDATA, &session));
     if (set != CURLE_OK) {
-        return {Kind::Failed, Sentence("The mail library lacks what sending needs (") +
-                                  QString::fromUtf8(curl_easy_strerror(set)) + u')'};
+        return {Kind::Failed,
+                QCoreApplication::translate("SmtpTransport", "The mail library lacks what sending "
+                                                             "needs (%1)")
+                    .arg(QString::fromUtf8(curl_easy_strerror(set)))};
     }
 
     const CURLcode result = curl_easy_perform(handle);
@@ -308,16 +359,22 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
     if (result == CURLE_ABORTED_BY_CALLBACK) {
         return {Kind::Aborted,
                 session.handedOver()
-                    ? Sentence("Sending was stopped after the message was handed over, so it is "
-                               "unknown whether the server received it.")
-                    : Sentence("Sending was stopped; the message was not sent.")};
+                    ? QCoreApplication::translate("SmtpTransport",
+                                                  "Sending was stopped after the message was "
+                                                  "handed over, so it is unknown whether the "
+                                                  "server received it.")
+                    : QCoreApplication::translate("SmtpTransport",
+                                                  "Sending was stopped; the message was "
+                                                  "not sent.")};
     }
     // Not the designed refusal: an untrusted reply must not count as the
     // server's word.
     if (!session.clearRefusal().isEmpty()) {
         return {Kind::Failed,
-                Sentence("The mail server refused the connection before encryption: ") +
-                    QString::fromUtf8(session.redacted(session.clearRefusal()))};
+                QCoreApplication::translate("SmtpTransport",
+                                            "The mail server refused the connection "
+                                            "before encryption: %1")
+                    .arg(QString::fromUtf8(session.redacted(session.clearRefusal())))};
     }
     long code = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
@@ -329,8 +386,10 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
     }
     const QByteArray detail =
         errorText[0] != '\0' ? QByteArray(errorText) : QByteArray(curl_easy_strerror(result));
-    return {Kind::Failed,
-            FailureText(result, session.redacted(detail.trimmed()), session.handedOver(), account)};
+    curl_off_t connectTime = 0;
+    curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connectTime);
+    return {Kind::Failed, FailureText(result, session.redacted(detail.trimmed()), session,
+                                      connectTime > 0, account)};
 }
 
 } // namespace mensor

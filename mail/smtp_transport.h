@@ -18,12 +18,17 @@ public:
     MailLibrary& operator=(const MailLibrary&) = delete;
 };
 
-// "smtp://HOST:PORT" with an IPv6 literal in brackets and an international
-// name in its ASCII form; empty when the host name or port cannot be used.
-QByteArray SmtpUrl(const QString& host, int port);
+// "smtp://HOST:PORT" (STARTTLS) or "smtps://HOST:PORT" (TLS from the first
+// byte) with an IPv6 literal in brackets and an international name in its
+// ASCII form; empty when the host name or port cannot be used.
+QByteArray SmtpUrl(const QString& host, int port,
+                   MailAccount::Security security = MailAccount::Security::StartTls);
 
-// Submits over SMTP with STARTTLS required, the server's certificate checked
-// against its name, and AUTH LOGIN. A non-empty MailAccount::caFile replaces
+// Submits over SMTP with TLS 1.2 or newer required, from the first byte or
+// after STARTTLS as the account says, the server's certificate checked
+// against its name, and AUTH LOGIN. Addresses go in ASCII, their domains in
+// IDNA form; one without an ASCII form is refused before connecting, as
+// nothing would declare it (SMTPUTF8). A non-empty MailAccount::caFile replaces
 // the default certificate bundle, which suits a private server with its own
 // authority. Refused recipients fail the whole submission. A refusal read
 // before the server agreed to STARTTLS may come from anyone on the way: it

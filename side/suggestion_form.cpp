@@ -66,6 +66,9 @@ MailAccount MailAccountOf(const Installation& installation)
     MailAccount account;
     account.host = installation.mailHost;
     account.port = installation.mailPort;
+    account.security = installation.mailSecurity == MailSecurity::Tls
+                           ? MailAccount::Security::Tls
+                           : MailAccount::Security::StartTls;
     account.user = installation.mailUser;
     account.password = installation.mailPassword;
     account.caFile = installation.mailCaFile;
@@ -79,13 +82,16 @@ MailSubmission SuggestionSubmission(const MailFields& fields, const Installation
                                     const QDateTime& now, quint64 random)
 {
     MailMessageParts parts;
-    parts.from = fields.address;
+    // Sent as the account it goes through, so that servers that check senders
+    // take it and it passes SPF and DMARC; the maker answers the typed address.
+    parts.from = installation.accountAddress;
+    parts.replyTo = fields.address;
     parts.to = {installation.makerAddress, installation.accountAddress};
     parts.subject = kMailSubject;
     parts.bodyLines = ComposeMailBody(fields);
     parts.date = now;
     parts.messageId = MakeMessageId(installation.accountAddress, random, now);
-    return {fields.address, parts.to, BuildMailMessage(parts)};
+    return {installation.accountAddress, parts.to, BuildMailMessage(parts)};
 }
 
 } // namespace mensor

@@ -40,8 +40,9 @@ QString UnusableSettingsMessage(const Installation& installation);
 
 MailAccount MailAccountOf(const Installation& installation);
 
-// The submission of the typed fields: from the typed address to the maker and
-// the program's own account, with the composed HTML body.
+// The submission of the typed fields: from the program's own account (From
+// and the envelope sender) to the maker and that account, answered to the
+// typed address (Reply-To), with the composed HTML body.
 MailSubmission SuggestionSubmission(const MailFields& fields, const Installation& installation,
                                     const QDateTime& now, quint64 random);
 

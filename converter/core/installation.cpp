@@ -133,6 +133,24 @@ Installation LoadInstallation(const QString& path)
     number("MailConnectTimeout", seconds, 1, 600, installation.mailConnectTimeout);
     number("MailReplyTimeout", seconds, 1, 600, installation.mailReplyTimeout);
     number("MailTotalTimeout", seconds, 1, 3600, installation.mailTotalTimeout);
+    const Entry security = entries.value(QStringLiteral("Mail/MailSecurity"));
+    if (security.value.isEmpty()) {
+        installation.mailSecurity =
+            installation.mailPort == 465 ? MailSecurity::Tls : MailSecurity::StartTls;
+    } else if (security.value.compare(u"tls", Qt::CaseInsensitive) == 0) {
+        installation.mailSecurity = MailSecurity::Tls;
+    } else if (security.value.compare(u"starttls", Qt::CaseInsensitive) == 0) {
+        installation.mailSecurity = MailSecurity::StartTls;
+    } else {
+        // Not guessed: the wrong way fails only after a wait, for a reason that
+        // does not point at this file.
+        installation.unusableSettings.append(
+            QCoreApplication::translate("Installation",
+                                        "The setting MailSecurity=%1 in %2 is neither tls (TLS "
+                                        "from the first byte, usually port 465) nor starttls "
+                                        "(usually port 587).")
+                .arg(security.written, path));
+    }
     installation.mailUser = mailText("MailUser");
     installation.mailPassword = mailText("MailPassword");
     installation.accountAddress = mailText("AccountAddress");

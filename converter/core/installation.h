@@ -5,6 +5,14 @@
 
 namespace mensor {
 
+// How the mail connection is encrypted (MailSecurity): TLS from the first
+// byte, or a plain greeting and then STARTTLS.
+enum class MailSecurity
+{
+    StartTls,
+    Tls,
+};
+
 // The maker's identity and the mail account: configuration of the
 // installation, read from Mensor2-installation.ini.
 struct Installation
@@ -16,6 +24,7 @@ struct Installation
     QString donationHolder;
     QString mailHost;
     int mailPort = 587;
+    MailSecurity mailSecurity = MailSecurity::StartTls; // read: tls on port 465, else starttls
     QString mailUser;
     QString mailPassword;
     QString accountAddress;
@@ -38,6 +47,8 @@ struct Installation
 // quotes removed; only a line starting with ';' or '#' is a comment. Missing
 // or empty keys (or a missing file) keep their neutral defaults; a mail
 // setting that is there but cannot be used is listed in `unusableSettings`.
+// MailSecurity is "tls" or "starttls" in any case; without it, port 465
+// means tls (the port of implicit TLS) and any other port starttls.
 Installation LoadInstallation(const QString& path);
 
 } // namespace mensor

@@ -284,6 +284,50 @@ TEST(Installation, UsableMissingAndEmptyNumbers)
     EXPECT_TRUE(installation.unusableSettings.isEmpty());
 }
 
+// Port 465 speaks TLS from the first byte (RFC 8314) and every other
+// submission port STARTTLS, unless the file says otherwise.
+TEST(Installation, MailSecurityByNameOrElseByPort)
+{
+    const struct
+    {
+        const char* name;
+        const char* lines;
+        MailSecurity security;
+    } rows[] = {
+        {"neither port nor security", "", MailSecurity::StartTls},
+        {"the submission port", "MailPort=587\n", MailSecurity::StartTls},
+        {"the port of TLS from the first byte", "MailPort=465\n", MailSecurity::Tls},
+        {"empty on port 465", "MailPort=465\nMailSecurity=\n", MailSecurity::Tls},
+        {"tls on another port", "MailPort=2465\nMailSecurity=tls\n", MailSecurity::Tls},
+        {"starttls on port 465", "MailPort=465\nMailSecurity=starttls\n", MailSecurity::StartTls},
+        {"in capitals and quotes", "MailSecurity=\"STARTTLS\"\nMailPort=465\n",
+         MailSecurity::StartTls},
+        {"TLS before the port", "MailSecurity=TLS\nMailPort=25\n", MailSecurity::Tls},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const WrittenInstallation file(QByteArray("[Mail]\n") + row.lines);
+        const Installation installation = file.load();
+        EXPECT_EQ(installation.mailSecurity, row.security);
+        EXPECT_TRUE(installation.unusableSettings.isEmpty())
+            << installation.unusableSettings.join(' ').toStdString();
+    }
+}
+
+TEST(Installation, UnusableMailSecurityIsNamedNotGuessed)
+{
+    for (const char* value : {"ssl", "STARTTLS ; required", "none", "tls1.2"}) {
+        SCOPED_TRACE(value);
+        const WrittenInstallation file(QByteArray("[Mail]\nMailPort=465\nMailSecurity=") + value +
+                                       "\n");
+        EXPECT_EQ(file.load().unusableSettings,
+                  QStringList{"The setting MailSecurity=" + QString::fromLatin1(value) + " in " +
+                              file.path +
+                              " is neither tls (TLS from the first byte, usually port 465) nor "
+                              "starttls (usually port 587)."});
+    }
+}
+
 TEST(Installation, EveryUnusableSettingIsNamed)
 {
     const WrittenInstallation file("[Mail]\nMailPort=99999\nMailTotalTimeout=0\n");
@@ -316,7 +360,18 @@ TEST(Installation, SampleFileLoadsCleanly)
     EXPECT_EQ(installation.donationHolder, "Example Maker");
     EXPECT_EQ(installation.mailHost, "");
     EXPECT_EQ(installation.mailPort, 587);
+    EXPECT_EQ(installation.mailSecurity, MailSecurity::StartTls);
     EXPECT_EQ(installation.mailCaFile, "");
     EXPECT_TRUE(installation.unusableSettings.isEmpty());
     EXPECT_TRUE(installation.unreadableFile.isEmpty());
+    // Every mail setting stands in the sample, so an installer finds it there.
+    QFile file(sample);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (const char* key : {"MailHost=", "MailPort=", "MailSecurity=", "MailUser=", "MailPassword=",
+                            "AccountAddress=", "MailCaFile="}) {
+        const QByteArray set = QByteArray("\n").append(key);
+        const QByteArray commented = QByteArray("\n;").append(key);
+        EXPECT_TRUE(text.contains(set) || text.contains(commented)) << key;
+    }
 }

@@ -4,7 +4,8 @@
 // mirrored by the check.
 //
 // Input: fields separated by 0x1F: address, era, old measure, amount, modern
-// measure, note, subject, first recipient, second recipient, Message-ID.
+// measure, note, subject, first recipient, second recipient (also the
+// account the mail is from, as in the program), Message-ID.
 #include "mail/mail_composer.h"
 #include "mail/mail_message.h"
 
@@ -126,10 +127,22 @@ void CheckTyped(const QString& stretch, const QString& typed, const char* which)
     Check(*read == WithCrLf(typed), "typed text reads otherwise in the body", which);
 }
 
+bool IsPrintableAscii(const QByteArray& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
 // The refusal the composer promises, written out character by character:
-// C0 and C1 controls, Unicode spaces, "<", ">", ",", ";", a second "@".
+// C0 and C1 controls, Unicode spaces, "<", ">", ",", ";", a second "@", and
+// anything outside ASCII before the "@" (no header can carry it). It may
+// also refuse a domain outside ASCII that has no ASCII form.
 bool Refusable(const QString& address)
 {
+    const qsizetype at = address.lastIndexOf(u'@');
+    for (qsizetype i = 0; i < (at < 0 ? address.size() : at); ++i) {
+        if (address.at(i).unicode() >= 0x80)
+            return true;
+    }
     static const char16_t kSpaces[] = {0x0085, 0x00A0, 0x1680, 0x2028,
                                        0x2029, 0x202F, 0x205F, 0x3000};
     for (const QChar c : address) {
@@ -283,7 +296,21 @@ void CheckMessage(const mensor::MailMessageParts& parts, const QByteArray& messa
 
     if (recipientsClean)
         Check(values[4].split(',').size() == parts.to.size(), "the recipients changed in number");
-    Check(values[2] == values[3], "From and Reply-To differ");
+    // An address the sender takes goes in ASCII, so nothing needs SMTPUTF8,
+    // with its part before the "@" as typed.
+    const auto checkAddress = [](const QString& address, const QByteArray& value,
+                                 const char* which) {
+        if (mensor::AddressProblem(address))
+            return;
+        Check(IsPrintableAscii(value), "an accepted address is not ASCII", which);
+        const qsizetype at = address.lastIndexOf(u'@');
+        if (at >= 0) {
+            Check(value.left(value.lastIndexOf('@')) == address.left(at).toLatin1(),
+                  "the part before the \"@\" changed", which);
+        }
+    };
+    checkAddress(parts.from, values[2], "From: ");
+    checkAddress(parts.replyTo, values[3], "Reply-To: ");
     const QString subject = QString::fromUtf8(DecodedSubject(values[5]));
     Check(std::none_of(subject.cbegin(), subject.cend(), IsLineBreaker),
           "the subject holds a line breaker");
@@ -318,13 +345,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               QString::fromUtf8(field(4)), QString::fromUtf8(field(5))};
 
     const std::optional<QString> problem = mensor::AddressProblem(fields.address);
-    Check(problem.has_value() == Refusable(fields.address), "the address check misjudges");
+    if (Refusable(fields.address)) {
+        Check(problem.has_value(), "the address check lets through what it must refuse");
+    } else if (problem) {
+        const QString domain = fields.address.mid(fields.address.lastIndexOf(u'@') + 1);
+        Check(fields.address.contains(u'@') &&
+                  std::any_of(domain.cbegin(), domain.cend(),
+                              [](QChar c) { return c.unicode() >= 0x80; }),
+              "the address check refuses an address it must take");
+    }
 
     const QStringList lines = mensor::ComposeMailBody(fields);
     CheckBody(fields, lines);
 
     mensor::MailMessageParts parts;
-    parts.from = fields.address;
+    parts.from = Address(field(8));
+    parts.replyTo = fields.address;
     parts.to = {Address(field(7)), Address(field(8))};
     parts.subject = QString::fromUtf8(field(6));
     parts.bodyLines = lines;

@@ -48,14 +48,22 @@ protected:
     QAbstractButton* sendButton() const { return find<QAbstractButton>("ButtonMail"); }
     QLabel* status() const { return find<QLabel>("LabelStatus"); }
 
-    // Types into a field with real keys, after emptying it.
+    // Types into a field with real keys, after emptying it. A letter outside
+    // ASCII comes as a keyboard layout sends it: its key with its text.
     void type(QWidget* field, const QString& text)
     {
         if (auto* line = qobject_cast<QLineEdit*>(field))
             line->clear();
         else
             static_cast<QPlainTextEdit*>(field)->clear();
-        QTest::keyClicks(field, text);
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(field, c.toLatin1());
+                continue;
+            }
+            const auto key = c.unicode() <= 0xff ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, field, key, QString(c), Qt::NoModifier);
+        }
     }
     void fill(const MailFields& fields)
     {

@@ -5,8 +5,10 @@
 #include "mail/mail_module.h"
 #include "side/suggestion_form.h"
 #include "tests/gui/mail_window_fixture.h"
+#include "tests/mail/test_mail_server.h"
 
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QTextDocument>
 #include <QTimer>
 #include <arpa/inet.h>
@@ -57,9 +59,12 @@ TEST_F(MailWindowTest, SendsTheTypedFieldsToBothRecipients)
         SCOPED_TRACE(i);
         const MailSubmission& sent = fake.mail.submissions[i];
         const QString address = i == 0 ? QStringLiteral("reader@example.net") : fields.address;
-        EXPECT_EQ(sent.sender, address);
+        // Sent as the account, answered to the typed address.
+        EXPECT_EQ(sent.sender, "mensor@example.org");
         EXPECT_EQ(sent.recipients, QStringList({"maker@example.org", "mensor@example.org"}));
         const QByteArray headers = sent.message.left(sent.message.indexOf("\r\n\r\n") + 2);
+        EXPECT_EQ(headers.count("\r\nFrom: "), 1);
+        EXPECT_TRUE(headers.contains("\r\nFrom: mensor@example.org\r\n"));
         EXPECT_EQ(headers.count("\r\nReply-To: "), 1);
         EXPECT_TRUE(
             headers.contains(QByteArray(QByteArray("\r\nReply-To: ") + address.toUtf8() + "\r\n")));
@@ -144,6 +149,9 @@ TEST_F(MailWindowTest, RefusesWhatCannotBeSent)
          *AddressProblem(QStringLiteral("a@b.c,d@e.f"))},
         {"address with a space", SampleInstallation(), QStringLiteral("reader@example.net x"),
          *AddressProblem(QStringLiteral("a@b.c d"))},
+        {"address whose name is not plain ASCII", SampleInstallation(),
+         QString::fromUtf8("j\xc3\xb6rg@example.net"),
+         *AddressProblem(QString::fromUtf8("j\xc3\xb6rg@example.net"))},
         {"no mail account", noAccount, QStringLiteral("reader@example.net"),
          "This installation of Mensor has no mail account, so your message cannot be sent "
          "from here. Please send it by e-mail to: maker@example.org. Thanks."},
@@ -285,4 +293,58 @@ TEST_F(MailWindowTest, EndingTheProgramEndsARunningSend)
     EXPECT_TRUE(fake.modal.errors.isEmpty()) << fake.modal.errors.join(u'|').toStdString();
     EXPECT_TRUE(fake.modal.informations.isEmpty());
     EXPECT_EQ(mensor->alpha.rememberedAddress(), kDefaultAddress);
+}
+
+// The whole way, as a user sends: typed into the window, sent by the
+// program's own module to the local test server, read back there. Servers
+// that check senders take it from the account only, and SPF and DMARC judge
+// the account's domain; the maker answers the typed address.
+TEST_F(MailWindowTest, ArrivesFromTheAccountAnsweredToTheTypedAddress)
+{
+    const struct
+    {
+        const char* name;
+        MailSecurity security;
+        const char* serverSecurity;
+    } cases[] = {
+        {"STARTTLS", MailSecurity::StartTls, "starttls"},
+        {"TLS from the first byte", MailSecurity::Tls, "tls"},
+    };
+    ModuleMailTransport transport(
+        MailModuleCandidates(QFileInfo(QStringLiteral(MENSOR_PROGRAM)).path()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mail_testing::TestServer server;
+        server.options = QStringList{"--security", QString::fromLatin1(c.serverSecurity)};
+        const QString problem = server.start("normal");
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        Installation installation = SampleInstallation();
+        installation.mailHost = "127.0.0.1";
+        installation.mailPort = server.port();
+        installation.mailSecurity = c.security;
+        installation.mailUser = mail_testing::kUser;
+        installation.mailPassword = mail_testing::kPassword;
+        installation.mailCaFile = mail_testing::TestCertificates().path("authority.pem");
+        start(installation, &transport);
+        fake.modal.errors.clear();
+        fake.modal.informations.clear();
+        const MailFields fields = Proposal(QString::fromUtf8("leser@b\xc3\xbc"
+                                                             "cher.example"));
+
+        send(fields);
+
+        EXPECT_TRUE(fake.modal.errors.isEmpty()) << fake.modal.errors.join(u'|').toStdString();
+        EXPECT_EQ(fake.modal.informations, QStringList{kMailSent});
+        const QList<QJsonObject> messages = server.messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].value("mail_from").toString(), "mensor@example.org");
+        EXPECT_EQ(messages[0].value("rcpt_tos").toVariant().toStringList(),
+                  QStringList({"maker@example.org", "mensor@example.org"}));
+        const QByteArray message = mail_testing::Content(messages[0]);
+        EXPECT_EQ(mail_testing::HeaderValue(message, "From"), "mensor@example.org");
+        EXPECT_EQ(mail_testing::HeaderValue(message, "Reply-To"), "leser@xn--bcher-kva.example");
+        EXPECT_EQ(DecodedBody(message), ComposeMailBody(fields).join("\r\n"))
+            << "the body shows the address as typed";
+        EXPECT_EQ(mensor->alpha.rememberedAddress(), fields.address);
+    }
 }

@@ -112,11 +112,62 @@ TEST(MailAddress, OnlyAPlainAddressPasses)
         {"two at signs", QStringLiteral("a@b@example.org"), false},
         {"longest a server takes", QString(242, u'a') + QStringLiteral("@example.org"), true},
         {"one byte longer", QString(243, u'a') + QStringLiteral("@example.org"), false},
-        {"longest counted in bytes", QString(122, QChar(0xFC)) + QStringLiteral("@example.org"),
+        {"longest counted in bytes",
+         QString(236, u'a') + QStringLiteral("@b") + QString(12, QChar(0xFC)) +
+             QStringLiteral(".org"),
          false},
+        // No header encoding can carry a local part outside ASCII; only
+        // SMTPUTF8 all the way to the maker could.
+        {"name outside ASCII", QString::fromUtf8("j\xc3\xb6rg@example.org"), false},
+        {"name with a character outside the BMP", QString::fromUtf8("\xf0\x9f\x93\x8f@example.org"),
+         false},
+        {"no at sign, outside ASCII", QString::fromUtf8("j\xc3\xb6rg"), false},
+        {"international domain",
+         QString::fromUtf8("joerg@b\xc3\xbc"
+                           "cher.example"),
+         true},
+        {"domain without an IDNA form",
+         QStringLiteral("joerg@") + QString(70, QChar(0xFC)) + QStringLiteral(".example"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(!AddressProblem(c.address).has_value(), c.accepted);
+    }
+}
+
+TEST(MailAddress, RefusalSaysWhichCharacterAndWhy)
+{
+    EXPECT_EQ(AddressProblem(QString::fromUtf8("j\xc3\xb6rg@b\xc3\xbc"
+                                               "cher.example")),
+              QString::fromUtf8("The e-mail address cannot be used: the part before the \"@\" "
+                                "holds \"\xc3\xb6\", which is outside plain ASCII. The mail can "
+                                "carry the address to answer to only in plain ASCII (an "
+                                "international domain after the \"@\" is fine). Please give an "
+                                "address whose part before the \"@\" is plain ASCII."));
+    EXPECT_TRUE(AddressProblem(QString::fromUtf8("a\xf0\x9f\x93\x8f@example.org"))
+                    .value_or(QString())
+                    .contains(QString::fromUtf8("holds \"\xf0\x9f\x93\x8f\", which")))
+        << "a character outside the BMP is named whole";
+}
+
+TEST(MailAddress, DomainsInAsciiForm)
+{
+    const struct
+    {
+        const char* name;
+        QString address;
+        QString ascii;
+    } cases[] = {
+        {"plain", QStringLiteral("reader@example.org"), QStringLiteral("reader@example.org")},
+        {"international domain",
+         QString::fromUtf8("reader@b\xc3\xbc"
+                           "cher.example"),
+         QStringLiteral("reader@xn--bcher-kva.example")},
+        {"no at sign", QStringLiteral("reader"), QStringLiteral("reader")},
+        {"nothing after the at sign", QStringLiteral("reader@"), QStringLiteral("reader@")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AsciiAddress(c.address), c.ascii);
     }
 }

@@ -1,4 +1,5 @@
 #include "mail/smtp_transport.h"
+#include "tests/mail/test_mail_server.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -10,5 +11,8 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication application(argc, argv);
     const mensor::MailLibrary mailLibrary;
+    const QStringList arguments = application.arguments();
+    if (arguments.value(1) == u"--submit-once")
+        return mensor::mail_testing::SubmitOnce(arguments.mid(2));
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -27,7 +28,8 @@ const QDateTime kWritten(QDate(2026, 12, 15), QTime(9, 8, 7), QTimeZone::utc());
 MailMessageParts Plain()
 {
     MailMessageParts parts;
-    parts.from = QStringLiteral("reader@example.org");
+    parts.from = QStringLiteral("mensor@example.org");
+    parts.replyTo = QStringLiteral("reader@example.org");
     parts.to = QStringList{QStringLiteral("maker@example.org"), QStringLiteral("copy@example.net")};
     parts.subject = QStringLiteral("Mensor suggestion");
     parts.bodyLines = QStringList{QStringLiteral("<html><body>"), QStringLiteral("Hello"),
@@ -126,7 +128,7 @@ TEST(MailMessage, HeadersComeInOrderWithTheirValues)
     EXPECT_EQ(Names(parsed), kHeaderOrder);
     EXPECT_EQ(Value(parsed, "Date"), "Tue, 15 Dec 2026 09:08:07 +0000");
     EXPECT_EQ(Value(parsed, "Message-ID"), "<0123456789abcdef.1797325687@example.org>");
-    EXPECT_EQ(Value(parsed, "From"), "reader@example.org");
+    EXPECT_EQ(Value(parsed, "From"), "mensor@example.org");
     EXPECT_EQ(Value(parsed, "Reply-To"), "reader@example.org");
     EXPECT_EQ(Value(parsed, "To"), "maker@example.org, copy@example.net");
     EXPECT_EQ(Value(parsed, "Subject"), "Mensor suggestion");
@@ -156,6 +158,9 @@ TEST(MailMessage, LineBreaksInHeaderValuesAddNoHeader)
         {"CR LF in the from address",
          [](MailMessageParts& p) { p.from = QStringLiteral("a@b.c\r\nBcc:spy@example.com"); },
          "From", "a@b.cBcc:spy@example.com"},
+        {"CR LF in the reply-to address",
+         [](MailMessageParts& p) { p.replyTo = QStringLiteral("a@b.c\r\nBcc:spy@example.com"); },
+         "Reply-To", "a@b.cBcc:spy@example.com"},
         {"LF in a recipient",
          [](MailMessageParts& p) { p.to[1] = QStringLiteral("copy@example.net\nBcc:spy@x.y"); },
          "To",
@@ -228,14 +233,20 @@ TEST(MailMessage, SubjectOutsidePlainAsciiBecomesEncodedWords)
 TEST(MailMessage, InternationalDomainsInAsciiForm)
 {
     MailMessageParts parts = Plain();
-    parts.from = QString::fromUtf8("leser@b\xc3\xbc"
+    parts.from = QString::fromUtf8("mensor@b\xc3\xbc"
                                    "cher.example");
+    parts.replyTo = QString::fromUtf8("leser@\xc3\xa9t\xc3\xa9.example");
     parts.to = QStringList{QString::fromUtf8("maker@m\xc3\xa4"
                                              "rkte.example")};
-    const Parsed parsed = Parse(BuildMailMessage(parts));
-    EXPECT_EQ(Value(parsed, "From"), "leser@xn--bcher-kva.example");
-    EXPECT_EQ(Value(parsed, "Reply-To"), "leser@xn--bcher-kva.example");
+    const QByteArray message = BuildMailMessage(parts);
+    const Parsed parsed = Parse(message);
+    EXPECT_EQ(Value(parsed, "From"), "mensor@xn--bcher-kva.example");
+    EXPECT_EQ(Value(parsed, "Reply-To"), "leser@xn--t-9fab.example");
     EXPECT_EQ(Value(parsed, "To"), "maker@xn--mrkte-gra.example");
+    // Nothing needs SMTPUTF8.
+    const QByteArray head = message.left(message.indexOf("\r\n\r\n"));
+    EXPECT_TRUE(std::all_of(head.cbegin(), head.cend(), [](char c) { return c > 0 && c < 0x7f; }))
+        << head.toStdString();
 }
 
 TEST(MailMessage, DateInEnglishWithTheWritersOffset)

@@ -8,8 +8,12 @@ the server answers, so the test can read it as soon as the client returns.
 Ends when its standard input closes (the test is gone) or after --lifetime
 seconds.
 
+--security starttls (the default) greets in the clear and requires STARTTLS;
+--security tls speaks TLS from the first byte (RFC 8314, as on port 465) and
+offers AUTH at once. --tls-max 1.1 offers nothing newer than TLS 1.1.
+
 Modes:
-  normal             STARTTLS required, then AUTH LOGIN, then mail
+  normal             TLS required, then AUTH LOGIN, then mail
   refuse             as normal, but recipients starting with "refused" get 550
   refuse-multiline   as refuse, with a two-line 550 reply
   refuse-link        as refuse, the 550 reply naming a web address
@@ -26,11 +30,13 @@ import argparse
 import asyncio
 import base64
 import json
+import logging
 import os
 import socket
 import ssl
 import sys
 import threading
+import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
@@ -75,6 +81,7 @@ class Handler:
         self._record({
             "event": "message",
             "mail_from": envelope.mail_from,
+            "mail_options": envelope.mail_options,
             "rcpt_tos": envelope.rcpt_tos,
             "content": base64.b64encode(envelope.original_content).decode("ascii"),
         })
@@ -106,6 +113,7 @@ class RecordingSMTP(SMTP):
         super().__init__(handler, **options)
         self._record = record
         self._answering = False
+        self._wrapped = None
 
     async def challenge_auth(self, *args, **options):
         # The answers to login prompts are credentials, not commands.
@@ -115,8 +123,17 @@ class RecordingSMTP(SMTP):
         finally:
             self._answering = False
 
-    def _client_connected_cb(self, reader, writer):
-        super()._client_connected_cb(reader, writer)
+    def connection_made(self, transport):
+        # The reader exists once the base class has taken the connection. The
+        # callback that receives it is private and was renamed after aiosmtpd
+        # 1.4.3 (Debian 12), so an override of it is never called by 1.4.6
+        # (Debian 13) and nothing would be recorded. Called again after
+        # STARTTLS, with the same reader.
+        super().connection_made(transport)
+        reader = getattr(self, "_reader", None)
+        if reader is None or reader is self._wrapped:
+            return
+        self._wrapped = reader
         read_line = reader.readuntil
 
         async def recorded(separator=b"\n"):
@@ -124,11 +141,15 @@ class RecordingSMTP(SMTP):
             # Commands are read up to LF; message lines up to CR LF.
             if separator == b"\n" and not self._answering:
                 verb = line.split(b" ", 1)[0].strip().decode("ascii", "replace").upper()
-                self._record({"event": "command", "verb": verb,
-                              "tls": self._tls_protocol is not None})
+                self._record({"event": "command", "verb": verb, "tls": self._encrypted()})
             return line
 
         reader.readuntil = recorded
+
+    def _encrypted(self):
+        # After STARTTLS and with TLS from the first byte alike.
+        return (self.transport is not None
+                and self.transport.get_extra_info("ssl_object") is not None)
 
 
 class Silent(asyncio.Protocol):
@@ -172,11 +193,25 @@ class Refusing(asyncio.Protocol):
         self._transport.write(reply.encode() + b"\r\n")
 
 
+def tls_context(args):
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(args.cert, args.key)
+    if args.tls_max == "1.1":
+        # Old protocols need the lowest security level of OpenSSL 3.
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            context.set_ciphers("DEFAULT:@SECLEVEL=0")
+            context.minimum_version = ssl.TLSVersion.TLSv1
+            context.maximum_version = ssl.TLSVersion.TLSv1_1
+    return context
+
+
 async def serve(args):
     loop = asyncio.get_running_loop()
     record = Recorder(args.record)
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.bind(("127.0.0.1", 0))
+    implicit = args.security == "tls"
 
     if args.mode == "silent":
         server = await loop.create_server(Silent, sock=listener)
@@ -185,19 +220,27 @@ async def serve(args):
     else:
         context = None
         if args.mode != "no-starttls":
-            context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-            context.load_cert_chain(args.cert, args.key)
+            context = tls_context(args)
         authenticator = Authenticator(args.user, args.password)
 
         def session():
+            # With TLS from the first byte, aiosmtpd knows of no TLS of its own
+            # (it only counts STARTTLS): it must neither offer STARTTLS nor keep
+            # AUTH back. A client that sees no AUTH in the EHLO reply skips the
+            # login, and libcurl does.
             return RecordingSMTP(
                 Handler(args.mode, record), record,
-                hostname="mail.test", tls_context=context,
-                require_starttls=context is not None, auth_required=True,
-                auth_require_tls=True, auth_exclude_mechanism=["PLAIN"],
+                hostname="mail.test", tls_context=None if implicit else context,
+                require_starttls=context is not None and not implicit, auth_required=True,
+                auth_require_tls=not implicit, auth_exclude_mechanism=["PLAIN"],
                 authenticator=authenticator, timeout=60, loop=loop)
 
-        server = await loop.create_server(session, sock=listener)
+        if implicit:
+            # That warning is about plain connections; these are all TLS.
+            warnings.filterwarnings("ignore", message="Requiring AUTH while not requiring TLS")
+            logging.getLogger("mail.log").setLevel(logging.ERROR)
+        server = await loop.create_server(session, sock=listener,
+                                          ssl=context if implicit else None)
 
     print(f"PORT {listener.getsockname()[1]}", flush=True)
 
@@ -219,6 +262,8 @@ async def serve(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--mode", choices=MODES, default="normal")
+    parser.add_argument("--security", choices=("starttls", "tls"), default="starttls")
+    parser.add_argument("--tls-max", choices=("1.1", "any"), default="any")
     parser.add_argument("--cert")
     parser.add_argument("--key")
     parser.add_argument("--record", required=True)

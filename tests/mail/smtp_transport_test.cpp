@@ -3,18 +3,14 @@
 #include "mail/mail_module.h"
 #include "mail/smtp_replies.h"
 #include "mail/smtp_transport.h"
+#include "tests/mail/test_mail_server.h"
 
-#include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimeZone>
 #include <arpa/inet.h>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,6 +25,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 using namespace mensor;
+using namespace mensor::mail_testing;
 
 namespace {
 
@@ -54,245 +51,9 @@ std::string Describe(const MailOutcome& outcome)
     return std::string(KindName(outcome.kind)) + ": " + outcome.text.toStdString();
 }
 
-const QString kUser = QStringLiteral("mensor-account");
-const QString kPassword = QStringLiteral("Pa55-w0rd for the test");
 const QString kSender = QStringLiteral("mensor@example.org");
 const QStringList kRecipients = {QStringLiteral("maker@example.org"),
                                  QStringLiteral("copy@example.net")};
-
-// Runs a tool to its end; the error, or nothing when it succeeded.
-QString Run(const QString& program, const QStringList& arguments, const QString& folder)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return program + QStringLiteral(" did not finish");
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return program + u' ' + arguments.join(u' ') + QStringLiteral(" failed: ") +
-               QString::fromLocal8Bit(process.readAll());
-    return {};
-}
-
-// A throwaway authority and the server certificates the cases need, made once
-// per run with the openssl command.
-struct Certificates
-{
-    QTemporaryDir folder;
-    QString error;
-    QString path(const QString& name) const { return folder.filePath(name); }
-};
-
-const Certificates& TestCertificates()
-{
-    static const std::unique_ptr<Certificates> made = [] {
-        auto certificates = std::make_unique<Certificates>();
-        const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-        if (openssl.isEmpty()) {
-            certificates->error =
-                QStringLiteral("the openssl command is missing (package openssl)");
-            return certificates;
-        }
-        if (!certificates->folder.isValid()) {
-            certificates->error = QStringLiteral("no temporary folder");
-            return certificates;
-        }
-        const QString folder = certificates->folder.path();
-        QFile config(certificates->path(QStringLiteral("openssl.cnf")));
-        if (!config.open(QIODevice::WriteOnly)) {
-            certificates->error = QStringLiteral("cannot write openssl.cnf");
-            return certificates;
-        }
-        config.write("[req]\n"
-                     "distinguished_name = dn\n"
-                     "prompt = no\n"
-                     "[dn]\n"
-                     "CN = unused\n"
-                     "[authority]\n"
-                     "basicConstraints = critical,CA:TRUE\n"
-                     "keyUsage = critical,keyCertSign,cRLSign\n"
-                     "subjectKeyIdentifier = hash\n"
-                     "[localhost]\n"
-                     "basicConstraints = CA:FALSE\n"
-                     "extendedKeyUsage = serverAuth\n"
-                     "subjectAltName = DNS:localhost,IP:127.0.0.1\n"
-                     "[elsewhere]\n"
-                     "basicConstraints = CA:FALSE\n"
-                     "extendedKeyUsage = serverAuth\n"
-                     "subjectAltName = DNS:mail.elsewhere.test\n");
-        config.close();
-        const QStringList newKey = {
-            QStringLiteral("-newkey"),    QStringLiteral("ec"),
-            QStringLiteral("-pkeyopt"),   QStringLiteral("ec_paramgen_curve:prime256v1"),
-            QStringLiteral("-nodes"),     QStringLiteral("-config"),
-            QStringLiteral("openssl.cnf")};
-        const auto selfSigned = [&](const QString& name, const QString& section,
-                                    const QString& subject) {
-            return Run(openssl,
-                       QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + newKey +
-                           QStringList{QStringLiteral("-extensions"), section,
-                                       QStringLiteral("-days"), QStringLiteral("2"),
-                                       QStringLiteral("-subj"), subject, QStringLiteral("-keyout"),
-                                       name + QStringLiteral(".key"), QStringLiteral("-out"),
-                                       name + QStringLiteral(".pem")},
-                       folder);
-        };
-        const auto signedByAuthority = [&](const QString& name, const QString& section,
-                                           const QString& subject) {
-            QString error =
-                Run(openssl,
-                    QStringList{QStringLiteral("req"), QStringLiteral("-new")} + newKey +
-                        QStringList{QStringLiteral("-subj"), subject, QStringLiteral("-keyout"),
-                                    name + QStringLiteral(".key"), QStringLiteral("-out"),
-                                    name + QStringLiteral(".csr")},
-                    folder);
-            if (error.isEmpty()) {
-                error = Run(openssl,
-                            {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
-                             name + QStringLiteral(".csr"), QStringLiteral("-CA"),
-                             QStringLiteral("authority.pem"), QStringLiteral("-CAkey"),
-                             QStringLiteral("authority.key"), QStringLiteral("-set_serial"),
-                             QString::number(qHash(name)), QStringLiteral("-days"),
-                             QStringLiteral("2"), QStringLiteral("-extfile"),
-                             QStringLiteral("openssl.cnf"), QStringLiteral("-extensions"), section,
-                             QStringLiteral("-out"), name + QStringLiteral(".pem")},
-                            folder);
-            }
-            return error;
-        };
-        for (const QString& error :
-             {selfSigned(QStringLiteral("authority"), QStringLiteral("authority"),
-                         QStringLiteral("/CN=Mensor test authority")),
-              signedByAuthority(QStringLiteral("localhost"), QStringLiteral("localhost"),
-                                QStringLiteral("/CN=localhost")),
-              signedByAuthority(QStringLiteral("elsewhere"), QStringLiteral("elsewhere"),
-                                QStringLiteral("/CN=mail.elsewhere.test")),
-              selfSigned(QStringLiteral("untrusted"), QStringLiteral("localhost"),
-                         QStringLiteral("/CN=localhost"))}) {
-            if (!error.isEmpty() && certificates->error.isEmpty())
-                certificates->error = error;
-        }
-        return certificates;
-    }();
-    return *made;
-}
-
-// The Python mail server of smtp_server.py, on a port of its own choice.
-class TestServer
-{
-public:
-    ~TestServer()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel(); // the server ends when its input closes
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    // The error, or nothing once the server listens.
-    QString start(const QString& mode, const QString& certificate = QStringLiteral("localhost"),
-                  const QString& password = kPassword)
-    {
-        const Certificates& certificates = TestCertificates();
-        if (!certificates.error.isEmpty())
-            return QStringLiteral("test certificates: ") + certificates.error;
-        if (!m_folder.isValid())
-            return QStringLiteral("no temporary folder");
-        const QString python = QStringLiteral("/usr/bin/python3");
-        if (!QFile::exists(python))
-            return QStringLiteral("/usr/bin/python3 is missing (package python3)");
-        m_process.start(python, {QStringLiteral(MENSOR_SMTP_SERVER), QStringLiteral("--mode"), mode,
-                                 QStringLiteral("--cert"),
-                                 certificates.path(certificate + QStringLiteral(".pem")),
-                                 QStringLiteral("--key"),
-                                 certificates.path(certificate + QStringLiteral(".key")),
-                                 QStringLiteral("--record"), recordPath(), QStringLiteral("--user"),
-                                 kUser, QStringLiteral("--password"), password,
-                                 QStringLiteral("--lifetime"), QStringLiteral("120")});
-        if (!m_process.waitForStarted(10000))
-            return QStringLiteral("cannot start the test mail server: ") + m_process.errorString();
-        const QDeadlineTimer deadline(20000);
-        while (!m_process.canReadLine()) {
-            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired() ||
-                !m_process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())))) {
-                if (m_process.state() != QProcess::NotRunning)
-                    m_process.kill();
-                m_process.waitForFinished(5000);
-                return QStringLiteral("the test mail server did not start (is python3-aiosmtpd "
-                                      "installed?): ") +
-                       QString::fromLocal8Bit(m_process.readAllStandardError());
-            }
-        }
-        const QByteArray line = m_process.readLine().trimmed();
-        bool ok = false;
-        m_port = line.startsWith("PORT ") ? line.mid(5).toInt(&ok) : 0;
-        if (!ok || m_port <= 0)
-            return QStringLiteral("unexpected first line from the test mail server: ") +
-                   QString::fromLatin1(line);
-        return {};
-    }
-
-    int port() const { return m_port; }
-
-    // What the server has seen so far, one object per command or message.
-    QList<QJsonObject> records() const
-    {
-        QList<QJsonObject> records;
-        QFile file(recordPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return records;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (!line.trimmed().isEmpty())
-                records.append(QJsonDocument::fromJson(line).object());
-        }
-        return records;
-    }
-
-    QList<QJsonObject> messages() const { return withEvent(QStringLiteral("message")); }
-
-    QStringList verbs() const
-    {
-        QStringList verbs;
-        for (const QJsonObject& command : withEvent(QStringLiteral("command")))
-            verbs.append(command.value(QStringLiteral("verb")).toString());
-        return verbs;
-    }
-
-    // Verbs the server read before the connection was encrypted.
-    QStringList verbsInClear() const
-    {
-        QStringList verbs;
-        for (const QJsonObject& command : withEvent(QStringLiteral("command"))) {
-            if (!command.value(QStringLiteral("tls")).toBool())
-                verbs.append(command.value(QStringLiteral("verb")).toString());
-        }
-        return verbs;
-    }
-
-private:
-    QString recordPath() const { return m_folder.filePath(QStringLiteral("record.jsonl")); }
-
-    QList<QJsonObject> withEvent(const QString& event) const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonObject& record : records()) {
-            if (record.value(QStringLiteral("event")).toString() == event)
-                found.append(record);
-        }
-        return found;
-    }
-
-    QTemporaryDir m_folder;
-    QProcess m_process;
-    int m_port = 0;
-};
 
 class RecordingProgress : public MailProgress
 {
@@ -306,14 +67,18 @@ public:
     std::function<bool(const RecordingProgress&)> abort;
 };
 
-MailAccount Account(int port)
+// `caFile`: the authority to trust; empty: the one of this run's certificates.
+MailAccount Account(int port, MailAccount::Security security = MailAccount::Security::StartTls,
+                    const QString& caFile = {})
 {
     MailAccount account;
     account.host = QStringLiteral("127.0.0.1");
     account.port = port;
+    account.security = security;
     account.user = kUser;
     account.password = kPassword;
-    account.caFile = TestCertificates().path(QStringLiteral("authority.pem"));
+    account.caFile =
+        caFile.isEmpty() ? TestCertificates().path(QStringLiteral("authority.pem")) : caFile;
     account.connectTimeout = 10;
     account.replyTimeout = 10;
     account.totalTimeout = 30;
@@ -330,7 +95,8 @@ QByteArray SuggestionMail(const QString& note, QStringList* bodyLines = nullptr)
                             QStringLiteral("Meter"),
                             note};
     MailMessageParts parts;
-    parts.from = fields.address;
+    parts.from = kSender;
+    parts.replyTo = fields.address;
     parts.to = kRecipients;
     parts.subject = QStringLiteral("Mensor suggestion");
     parts.bodyLines = ComposeMailBody(fields);
@@ -381,56 +147,213 @@ private:
 
 TEST(SmtpTransport, DeliversTheMessageOverTls)
 {
+    const struct
+    {
+        const char* name;
+        MailAccount::Security security;
+        QStringList verbsInClear;
+    } cases[] = {
+        {"STARTTLS",
+         MailAccount::Security::StartTls,
+         {QStringLiteral("EHLO"), QStringLiteral("STARTTLS")}},
+        {"TLS from the first byte", MailAccount::Security::Tls, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer server;
+        if (c.security == MailAccount::Security::Tls)
+            server.options = QStringList{QStringLiteral("--security"), QStringLiteral("tls")};
+        const QString problem = server.start(QStringLiteral("normal"));
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        QStringList bodyLines;
+        const QByteArray message = SuggestionMail(QStringLiteral("A fine program."), &bodyLines);
+        RecordingProgress progress;
+
+        const MailOutcome outcome = CurlMailTransport().submit(Account(server.port(), c.security),
+                                                               Submission(message), progress);
+
+        ASSERT_EQ(outcome.kind, Kind::Sent) << Describe(outcome);
+        EXPECT_EQ(outcome.text, QStringLiteral("250 2.0.0 Message accepted"));
+        const QList<QJsonObject> messages = server.messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].value(QStringLiteral("mail_from")).toString(), kSender);
+        EXPECT_EQ(messages[0].value(QStringLiteral("rcpt_tos")).toVariant().toStringList(),
+                  kRecipients);
+        const QByteArray received = Content(messages[0]);
+        EXPECT_EQ(received, message);
+        const qsizetype blank = received.indexOf("\r\n\r\n");
+        ASSERT_GT(blank, 0);
+        EXPECT_TRUE(received.startsWith("Date: Tue, 15 Dec 2026 09:08:07 +0000\r\n"));
+        EXPECT_EQ(HeaderValue(received, "From"), kSender.toUtf8());
+        EXPECT_EQ(HeaderValue(received, "Reply-To"), "reader@example.org");
+        EXPECT_EQ(HeaderValue(received, "To"), "maker@example.org, copy@example.net");
+        EXPECT_EQ(HeaderValue(received, "Content-Transfer-Encoding"), "base64");
+        EXPECT_EQ(QByteArray::fromBase64(received.mid(blank + 4)),
+                  bodyLines.join(QStringLiteral("\r\n")).toUtf8());
+
+        EXPECT_EQ(server.verbsInClear(), c.verbsInClear);
+        EXPECT_TRUE(server.verbs().contains(QStringLiteral("AUTH")))
+            << server.verbs().join(u' ').toStdString();
+        EXPECT_EQ(progress.connectedCalls, 1);
+        const auto seen = [&progress](const QString& start) {
+            return std::any_of(
+                progress.statuses.cbegin(), progress.statuses.cend(),
+                [&start](const QString& status) { return status.startsWith(start); });
+        };
+        EXPECT_TRUE(seen(QStringLiteral("220 mail.test")))
+            << progress.statuses.join(u'\n').toStdString();
+        EXPECT_TRUE(seen(QStringLiteral("235 ")));
+        EXPECT_TRUE(seen(QStringLiteral("250 2.0.0 Message accepted")));
+        const QStringList secrets = {kPassword, QString::fromLatin1(kPassword.toUtf8().toBase64()),
+                                     QString::fromLatin1(kUser.toUtf8().toBase64())};
+        for (const QString& status : std::as_const(progress.statuses)) {
+            EXPECT_FALSE(status.startsWith(QStringLiteral("334"))) << status.toStdString();
+            EXPECT_FALSE(status.contains(u'\n') || status.contains(u'\r')) << status.toStdString();
+            EXPECT_EQ(status, status.trimmed());
+            for (const QString& secret : secrets)
+                EXPECT_FALSE(status.contains(secret)) << status.toStdString();
+        }
+    }
+}
+
+// The envelope carries international domains in their ASCII form, which every
+// server takes; nothing asks for SMTPUTF8.
+TEST(SmtpTransport, InternationalDomainsGoInAsciiForm)
+{
     TestServer server;
     const QString problem = server.start(QStringLiteral("normal"));
     ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-    QStringList bodyLines;
-    const QByteArray message = SuggestionMail(QStringLiteral("A fine program."), &bodyLines);
     RecordingProgress progress;
+    const MailSubmission submission{QString::fromUtf8("mensor@b\xc3\xbc"
+                                                      "cher.example"),
+                                    {QString::fromUtf8("maker@m\xc3\xa4"
+                                                       "rkte.example")},
+                                    SuggestionMail({})};
 
     const MailOutcome outcome =
-        CurlMailTransport().submit(Account(server.port()), Submission(message), progress);
+        CurlMailTransport().submit(Account(server.port()), submission, progress);
 
     ASSERT_EQ(outcome.kind, Kind::Sent) << Describe(outcome);
-    EXPECT_EQ(outcome.text, QStringLiteral("250 2.0.0 Message accepted"));
     const QList<QJsonObject> messages = server.messages();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].value(QStringLiteral("mail_from")).toString(), kSender);
+    EXPECT_EQ(messages[0].value(QStringLiteral("mail_from")).toString(),
+              QStringLiteral("mensor@xn--bcher-kva.example"));
     EXPECT_EQ(messages[0].value(QStringLiteral("rcpt_tos")).toVariant().toStringList(),
-              kRecipients);
-    const QByteArray received =
-        QByteArray::fromBase64(messages[0].value(QStringLiteral("content")).toString().toLatin1());
-    EXPECT_EQ(received, message);
-    const qsizetype blank = received.indexOf("\r\n\r\n");
-    ASSERT_GT(blank, 0);
-    const QByteArray head = received.left(blank + 2);
-    EXPECT_TRUE(head.startsWith("Date: Tue, 15 Dec 2026 09:08:07 +0000\r\n"));
-    EXPECT_TRUE(head.contains("\r\nFrom: reader@example.org\r\n"));
-    EXPECT_TRUE(head.contains("\r\nTo: maker@example.org, copy@example.net\r\n"));
-    EXPECT_TRUE(head.contains("\r\nContent-Transfer-Encoding: base64\r\n"));
-    EXPECT_EQ(QByteArray::fromBase64(received.mid(blank + 4)),
-              bodyLines.join(QStringLiteral("\r\n")).toUtf8());
+              QStringList{QStringLiteral("maker@xn--mrkte-gra.example")});
+    EXPECT_FALSE(messages[0]
+                     .value(QStringLiteral("mail_options"))
+                     .toVariant()
+                     .toStringList()
+                     .contains(QStringLiteral("SMTPUTF8")));
+}
 
-    EXPECT_EQ(server.verbsInClear(),
-              (QStringList{QStringLiteral("EHLO"), QStringLiteral("STARTTLS")}));
-    EXPECT_TRUE(server.verbs().contains(QStringLiteral("AUTH")));
-    EXPECT_EQ(progress.connectedCalls, 1);
-    const auto seen = [&progress](const QString& start) {
-        return std::any_of(progress.statuses.cbegin(), progress.statuses.cend(),
-                           [&start](const QString& status) { return status.startsWith(start); });
+// A server that waits for the other way of encryption: the failure says
+// which setting fits, and nothing, the login least of all, goes out.
+TEST(SmtpTransport, TheOtherWayOfEncryptionIsNamed)
+{
+    const struct
+    {
+        const char* name;
+        const char* serverSecurity;
+        MailAccount::Security security;
+        QString start; // %1: the port
+    } cases[] = {
+        {"TLS from the first byte to a STARTTLS server", "starttls", MailAccount::Security::Tls,
+         QStringLiteral("The encrypted connection to the mail server could not be set up; "
+                        "nothing was sent. TLS was to start with the first byte "
+                        "(MailSecurity=tls); a server that expects STARTTLS on port %1 needs "
+                        "MailSecurity=starttls. (")},
+        {"STARTTLS to a server of TLS from the first byte", "tls", MailAccount::Security::StartTls,
+         QStringLiteral("The mail server \"127.0.0.1\" did not answer in time; the message was "
+                        "not sent. It never greeted the program; a server that expects TLS from "
+                        "the first byte on port %1 needs MailSecurity=tls. (")},
     };
-    EXPECT_TRUE(seen(QStringLiteral("220 mail.test")))
-        << progress.statuses.join(u'\n').toStdString();
-    EXPECT_TRUE(seen(QStringLiteral("235 ")));
-    EXPECT_TRUE(seen(QStringLiteral("250 2.0.0 Message accepted")));
-    const QStringList secrets = {kPassword, QString::fromLatin1(kPassword.toUtf8().toBase64()),
-                                 QString::fromLatin1(kUser.toUtf8().toBase64())};
-    for (const QString& status : std::as_const(progress.statuses)) {
-        EXPECT_FALSE(status.startsWith(QStringLiteral("334"))) << status.toStdString();
-        EXPECT_FALSE(status.contains(u'\n') || status.contains(u'\r')) << status.toStdString();
-        EXPECT_EQ(status, status.trimmed());
-        for (const QString& secret : secrets)
-            EXPECT_FALSE(status.contains(secret)) << status.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer server;
+        server.options =
+            QStringList{QStringLiteral("--security"), QString::fromLatin1(c.serverSecurity)};
+        const QString problem = server.start(QStringLiteral("normal"));
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        MailAccount account = Account(server.port(), c.security);
+        account.replyTimeout = 2;
+        account.totalTimeout = 3;
+        RecordingProgress progress;
+
+        const MailOutcome outcome =
+            CurlMailTransport().submit(account, Submission(SuggestionMail({})), progress);
+
+        EXPECT_EQ(outcome.kind, Kind::Failed) << Describe(outcome);
+        EXPECT_TRUE(outcome.text.startsWith(c.start.arg(server.port())))
+            << outcome.text.toStdString();
+        EXPECT_TRUE(server.messages().isEmpty());
+        EXPECT_FALSE(server.verbs().contains(QStringLiteral("AUTH")));
+    }
+}
+
+namespace {
+
+// What a system whose OpenSSL still allows TLS 1.0 and 1.1 trusts: the
+// transport must not follow it down.
+const char kLaxOpenSslConfig[] = "openssl_conf = openssl_init\n"
+                                 "[openssl_init]\n"
+                                 "ssl_conf = ssl_section\n"
+                                 "[ssl_section]\n"
+                                 "system_default = system_default_section\n"
+                                 "[system_default_section]\n"
+                                 "MinProtocol = TLSv1\n"
+                                 "CipherString = DEFAULT@SECLEVEL=0\n";
+
+} // namespace
+
+// The child run of the test below: one submission, its outcome on standard
+// output. Arguments: the port, "starttls" or "tls", the authority's file.
+int mensor::mail_testing::SubmitOnce(const QStringList& arguments)
+{
+    const MailAccount account = Account(
+        arguments.value(0).toInt(),
+        arguments.value(1) == u"tls" ? MailAccount::Security::Tls : MailAccount::Security::StartTls,
+        arguments.value(2));
+    RecordingProgress progress;
+    const MailOutcome outcome =
+        CurlMailTransport().submit(account, Submission(SuggestionMail({})), progress);
+    std::fputs(Describe(outcome).c_str(), stdout);
+    return 0;
+}
+
+// OpenSSL reads its configuration once per process, so the lax one is tried
+// in a run of this program of its own, against a server that offers nothing
+// newer than TLS 1.1.
+TEST(SmtpTransport, NothingOlderThanTls1_2EvenWhereTheSystemAllowsIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("lax-openssl.cnf"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kLaxOpenSslConfig);
+    file.close();
+    for (const QString& security : {QStringLiteral("starttls"), QStringLiteral("tls")}) {
+        SCOPED_TRACE(security.toStdString());
+        TestServer server;
+        server.options = QStringList{QStringLiteral("--security"), security,
+                                     QStringLiteral("--tls-max"), QStringLiteral("1.1")};
+        const QString problem = server.start(QStringLiteral("normal"));
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OPENSSL_CONF"), config);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--submit-once"), QString::number(server.port()), security,
+                     TestCertificates().path(QStringLiteral("authority.pem"))});
+        ASSERT_TRUE(child.waitForFinished(60000)) << "the child run did not end";
+        const QString outcome = QString::fromUtf8(child.readAllStandardOutput());
+        EXPECT_TRUE(outcome.startsWith(QStringLiteral("Failed: The encrypted connection to the "
+                                                      "mail server could not be set up")))
+            << outcome.toStdString() << child.readAllStandardError().toStdString();
+        EXPECT_TRUE(server.messages().isEmpty());
+        EXPECT_FALSE(server.verbs().contains(QStringLiteral("AUTH")));
     }
 }
 
@@ -470,9 +393,14 @@ TEST(SmtpTransport, RefusalsCarryTheServersReply)
         const char* mode;
         QString password;
         QString reply;
+        MailAccount::Security security = MailAccount::Security::StartTls;
     } cases[] = {
         {"refused recipient", "refuse", kPassword,
          QStringLiteral("550 5.1.1 <refused@example.net>: Recipient address rejected")},
+        // Encrypted from the greeting on, every reply is the server's own.
+        {"refused recipient over TLS from the first byte", "refuse", kPassword,
+         QStringLiteral("550 5.1.1 <refused@example.net>: Recipient address rejected"),
+         MailAccount::Security::Tls},
         {"two-line refusal", "refuse-multiline", kPassword,
          QStringLiteral("550 5.1.1 <refused@example.net>: Recipient address rejected 5.1.1 Ask "
                         "the postmaster")},
@@ -482,9 +410,11 @@ TEST(SmtpTransport, RefusalsCarryTheServersReply)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestServer server;
+        if (c.security == MailAccount::Security::Tls)
+            server.options = QStringList{QStringLiteral("--security"), QStringLiteral("tls")};
         const QString problem = server.start(QString::fromLatin1(c.mode));
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-        MailAccount account = Account(server.port());
+        MailAccount account = Account(server.port(), c.security);
         account.password = c.password;
         RecordingProgress progress;
         const MailSubmission submission{
@@ -785,6 +715,16 @@ TEST(SmtpTransport, UnusableInputFailsBeforeConnecting)
          {QString(243, u'a') + QStringLiteral("@example.org"), kRecipients, "x"},
          QStringLiteral("The address \"%1@example.org\" cannot be used; nothing was sent.")
              .arg(QString(243, u'a'))},
+        {"sender's name outside ASCII",
+         QStringLiteral("127.0.0.1"),
+         {QString::fromUtf8("j\xc3\xb6rg@example.org"), kRecipients, "x"},
+         QString::fromUtf8("The address \"j\xc3\xb6rg@example.org\" cannot be used; nothing was "
+                           "sent.")},
+        {"recipient's name outside ASCII",
+         QStringLiteral("127.0.0.1"),
+         {kSender, {QString::fromUtf8("\xe6\x97\xa5@example.org")}, "x"},
+         QString::fromUtf8("The address \"\xe6\x97\xa5@example.org\" cannot be used; nothing "
+                           "was sent.")},
         {"no recipient",
          QStringLiteral("127.0.0.1"),
          {kSender, {}, "x"},
@@ -818,8 +758,11 @@ TEST(SmtpUrl, HostAndPort)
         QString host;
         int port;
         QByteArray url;
+        MailAccount::Security security = MailAccount::Security::StartTls;
     } cases[] = {
         {"name", QStringLiteral("mail.example.org"), 587, "smtp://mail.example.org:587"},
+        {"TLS from the first byte", QStringLiteral("mail.example.org"), 465,
+         "smtps://mail.example.org:465", MailAccount::Security::Tls},
         {"IPv4 address", QStringLiteral("127.0.0.1"), 25, "smtp://127.0.0.1:25"},
         {"IPv6 address", QStringLiteral("::1"), 587, "smtp://[::1]:587"},
         {"IPv6 address in brackets", QStringLiteral("[2001:db8::1]"), 465,
@@ -841,7 +784,7 @@ TEST(SmtpUrl, HostAndPort)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SmtpUrl(c.host, c.port), c.url);
+        EXPECT_EQ(SmtpUrl(c.host, c.port, c.security), c.url);
     }
 }
 
