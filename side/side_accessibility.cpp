@@ -57,9 +57,14 @@ void DescribeSuggestionWindow(QDialog& window, Ui::TEpsilon& ui)
         {ui.LabelMail4, ui.EditMailModern, ui.LabelMailModern},
     };
     // Not the words' buddies: screen readers would prefer the words alone.
+    // The words themselves are left out of the tree: read as loose labels
+    // when the window opens, they came out as a jumble in no sentence's
+    // order; each field says its part of the sentence as it is reached.
     for (const auto& measure : measures) {
         measure.field->setAccessibleName(measure.before->text().trimmed() + u' ' +
                                          measure.under->text());
+        HideFromAssistiveTechnology(measure.before);
+        HideFromAssistiveTechnology(measure.under);
     }
     ui.LabelMailMessage->setBuddy(ui.MemoMail);
     ui.MemoMail->setAccessibleName(ui.LabelMailMessage->text());

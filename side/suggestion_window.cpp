@@ -6,6 +6,7 @@
 #include "side/suggestion_form.h"
 #include "ui_suggestion_window.h"
 #include "widgets/accessible_names.h"
+#include "widgets/announcer.h"
 #include "widgets/fill_colors.h"
 #include "widgets/plain_text.h"
 #include "widgets/window_drag.h"
@@ -80,6 +81,8 @@ TEpsilon::TEpsilon(const Installation& installation, const Environment& environm
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &TEpsilon::ButtonCloseClick);
     connect(m_ui->ButtonMail, &QAbstractButton::clicked, this, &TEpsilon::ButtonMailClick);
     DescribeSuggestionWindow(*this, *m_ui);
+    // Beside the fields, so its words come without the dialog's again.
+    m_announcer = new Announcer(m_ui->PanelMailYellow);
     NameControlsForScreenReaders(this);
     m_ui->EditEMail->installEventFilter(this);
 }
@@ -101,7 +104,11 @@ MailFields TEpsilon::fields() const
 
 void TEpsilon::TimerCheckTimer()
 {
-    m_ui->ButtonMail->setEnabled(SendAllowed(fields()));
+    const bool allowed = SendAllowed(fields());
+    // Disabled, Send is no Tab stop and nothing shows that it woke up.
+    if (allowed && !m_ui->ButtonMail->isEnabled() && isVisible())
+        m_announcer->announce(tr("Send is available now"));
+    m_ui->ButtonMail->setEnabled(allowed);
 }
 
 bool TEpsilon::sending() const

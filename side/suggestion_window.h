@@ -13,6 +13,7 @@ class TEpsilon;
 
 namespace mensor {
 
+class Announcer;
 class MailExchange;
 struct MailFields;
 struct MailOutcome;
@@ -69,6 +70,7 @@ private:
     QTimer m_timerCheck;
     MailExchange* m_exchange = nullptr;
     QString m_statusHint; // the status label's hint as designed
+    Announcer* m_announcer = nullptr;
 };
 
 } // namespace mensor
