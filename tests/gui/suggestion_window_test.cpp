@@ -39,6 +39,33 @@ TEST_F(MailWindowTest, SendButtonFollowsTheFields)
     }
 }
 
+// Send, disabled and no Tab stop until the rule allows it, says so once.
+TEST_F(MailWindowTest, SendSaysOnceThatItIsAvailable)
+{
+    auto* announcer = find<QLabel>("Announcer");
+    int told = 0;
+    QString said;
+    const auto count = [&] {
+        if (announcer->isVisible()) {
+            ++told;
+            said = announcer->text();
+        }
+    };
+    type(edit("EditEMail"), "reader@example.org");
+    window().TimerCheckTimer();
+    count();
+    EXPECT_EQ(told, 0) << "not yet: no note and no measure";
+    type(memo(), "A note");
+    window().TimerCheckTimer();
+    count();
+    announcer->hide(); // as after its time
+    window().TimerCheckTimer();
+    count();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(said, "Send is available now");
+    EXPECT_TRUE(sendButton()->isEnabled());
+}
+
 TEST_F(MailWindowTest, CheckTicksWhileShownOnly)
 {
     EXPECT_FALSE(sendButton()->isEnabled()) << "disabled until the first check";
