@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <deque>
 #include <functional>
 #include <ostream>
@@ -42,7 +43,7 @@ struct FakePresenter : ModalPresenter
 
 struct FakeClock : Clock
 {
-    QDateTime time = QDateTime(QDate(2026, 12, 15), QTime(9, 30), Qt::UTC);
+    QDateTime time = QDateTime(QDate(2026, 12, 15), QTime(9, 30), QTimeZone::utc());
     QDateTime now() override { return time; }
 };
 
