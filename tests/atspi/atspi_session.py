@@ -359,8 +359,25 @@ class Session:
         while self.context.iteration(False):
             pass
 
+    # Roles are compared by their AT-SPI value: the names the library gives
+    # them change between versions (at-spi2-core 2.56 calls a push button
+    # "button"), the values do not. A role is written as its enum member in
+    # words ("push button" for PUSH_BUTTON), whatever the library calls it.
+    def role(self, name):
+        """The AT-SPI role value of a role written in words."""
+        value = getattr(self.Atspi.Role, name.upper().replace(" ", "_"), None)
+        if not isinstance(value, self.Atspi.Role):
+            raise Failure(f"no AT-SPI role is called {name!r}")
+        return value
+
+    def role_words(self, role):
+        return role.value_nick.replace("-", " ")
+
+    def is_role(self, accessible, name):
+        return accessible.get_role() == self.role(name)
+
     def describe(self, accessible):
-        return accessible.get_role_name(), accessible.get_name()
+        return self.role_words(accessible.get_role()), accessible.get_name()
 
     def has_state(self, accessible, state):
         return accessible.get_state_set().contains(state)

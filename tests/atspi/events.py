@@ -49,6 +49,8 @@ class Hearing(Session):
 
     def find(self, root, role, name=None):
         """The first object of `role` (and `name`) below root, rows left out."""
+        wanted = self.role(role)
+        holders = {self.role(holder) for holder in ROW_HOLDERS}
         queue = [root]
         while queue:
             here = queue.pop(0)
@@ -56,10 +58,10 @@ class Hearing(Session):
                 child = here.get_child_at_index(index)
                 if child is None:
                     continue
-                child_role = child.get_role_name()
-                if child_role == role and (name is None or child.get_name() == name):
+                child_role = child.get_role()
+                if child_role == wanted and (name is None or child.get_name() == name):
                     return child
-                if child_role not in ROW_HOLDERS:
+                if child_role not in holders:
                     queue.append(child)
         raise Failure(f"no {role} {name!r} in the window" if name else f"no {role} in the window")
 
@@ -130,7 +132,7 @@ class Hearing(Session):
         try:
             while accessible is not None:
                 parent = accessible.get_parent()
-                if parent is None or parent.get_role_name() == "application":
+                if parent is None or self.is_role(parent, "application"):
                     return accessible
                 accessible = parent
         except self.GLib.Error:
@@ -270,7 +272,7 @@ class Hearing(Session):
         for kind, detail, source, _ in self.events:
             if kind == "object:state-changed:showing" and detail == 1:
                 try:
-                    if source.get_role_name() == "notification" and source.get_name() == name:
+                    if self.is_role(source, "notification") and source.get_name() == name:
                         return source
                 except self.GLib.Error:
                     pass
@@ -425,7 +427,7 @@ class Hearing(Session):
         self.watch(0.5)
         self.settle(window)
         last = self.focus_gains(self.events)[-1]
-        if last.get_role_name() != "list item" or last.get_name() != expected[0]:
+        if not self.is_role(last, "list item") or last.get_name() != expected[0]:
             raise Failure("the last focus told was %s %r, not the list item %r"
                           % (*self.describe(last), expected[0]))
 

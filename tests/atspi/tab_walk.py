@@ -14,6 +14,7 @@ X server on this machine).
 
 import difflib
 import os
+import re
 import sys
 
 from atspi_session import Failure, Session, key, main, say
@@ -21,7 +22,8 @@ from atspi_session import Failure, Session, key, main, say
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Roles a keyboard user can act on; a window, a grouping box or an unnamed
-# region is nothing to stop at.
+# region is nothing to stop at. Roles are written as AT-SPI's enum members in
+# words and compared by value (Session.role).
 CONTROL_ROLES = {
     "push button", "toggle button", "check box", "radio button", "combo box",
     "text", "entry", "password text", "spin button", "slider", "scroll bar",
@@ -85,45 +87,61 @@ class Walker(Session):
 
     def check(self, window):
         stops, problems = self.walk(window)
-        walk = [self.describe(stop) for stop in stops]
-        lines = [line_of(role, name) for role, name in walk]
+        walk = [(stop.get_role(), stop.get_name()) for stop in stops]
+        lines = self.lines_of(walk)
         say("The Tab walk (role, name), %d stops:" % len(stops))
         for number, line in enumerate(lines):
             say("  %2d  %s" % (number, line))
-        problems += stop_problems(walk)
+        problems += self.stop_problems(walk)
         if self.args.update:
             write_expected(self.args.expected, lines)
             say(f"written to {self.args.expected}")
         else:
-            expected = read_expected(self.args.expected)
-            if expected != lines:
+            expected = [self.stop_of(line) for line in read_expected(self.args.expected)]
+            if expected != walk:
                 problems.append("the walk differs from " + self.args.expected)
                 say("".join(difflib.unified_diff(
-                    [l + "\n" for l in expected], [l + "\n" for l in lines],
+                    [l + "\n" for l in self.lines_of(expected)], [l + "\n" for l in lines],
                     "expected", "actual")))
         exits = [s for s in stops
-                 if s.get_role_name() == "push button" and s.get_name().strip() == "Exit"]
+                 if self.is_role(s, "push button") and s.get_name().strip() == "Exit"]
         if not exits:
             raise Failure('no "Exit" push button on the walk to end the program with')
         return exits[0], problems
 
+    def stop_problems(self, walk):
+        """What a screen reader user would miss at each (role, name) stop."""
+        controls = {self.role(words) for words in CONTROL_ROLES}
+        problems = []
+        for number, (role, name) in enumerate(walk):
+            words = self.role_words(role)
+            if role not in controls:
+                problems.append(f"stop {number}: role {words!r} is not a control's")
+            if not name.strip():
+                problems.append(f"stop {number} ({words}): no name")
+            elif all(c in SYMBOLS for c in name):
+                problems.append(f"stop {number} ({words}): name {name!r} is only symbols")
+        return problems
 
-def stop_problems(walk):
-    """What a screen reader user would miss at each (role, name) stop."""
-    problems = []
-    for number, (role, name) in enumerate(walk):
-        if role not in CONTROL_ROLES:
-            problems.append(f"stop {number}: role {role!r} is not a control's")
-        if not name.strip():
-            problems.append(f"stop {number} ({role}): no name")
-        elif all(c in SYMBOLS for c in name):
-            problems.append(f"stop {number} ({role}): name {name!r} is only symbols")
-    return problems
+    def lines_of(self, walk):
+        return [line_of(self.role_words(role), name) for role, name in walk]
+
+    def stop_of(self, line):
+        """A line of the expected file as (role value, name)."""
+        words, _, name = line.partition("\t")
+        return self.role(unescape(words)), unescape(name)
 
 
-def line_of(role, name):
-    escape = str.maketrans({"\\": "\\\\", "\t": "\\t", "\n": "\\n"})
-    return role.translate(escape) + "\t" + name.translate(escape)
+ESCAPES = {"\\": "\\\\", "\t": "\\t", "\n": "\\n"}
+
+
+def line_of(role_words, name):
+    escape = str.maketrans(ESCAPES)
+    return role_words.translate(escape) + "\t" + name.translate(escape)
+
+
+def unescape(text):
+    return re.sub(r"\\(.)", lambda m: {"\\": "\\", "t": "\t", "n": "\n"}.get(m[1], m[0]), text)
 
 
 def read_expected(path):
