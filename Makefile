@@ -14,7 +14,8 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test sanitize bench fuzz package package-test run format clean
+.PHONY: all deps configure build test sanitize bench fuzz package package-test \
+        test-debian13 package-test-debian13 run format clean
 
 all: build
 
@@ -114,6 +115,24 @@ package:
 
 package-test:
 	@tests/package/install_test.sh $(PACKAGE_DIR)
+
+# The same tests and package test in a minimal Debian 13 root (Qt 6.8, GCC 14),
+# made once with debootstrap from the archive apt uses here and kept in
+# DEBIAN13_ROOT; inside, `make deps` installs what they need and the builds go
+# to /build, apart from the host's. Needs root; see tests/debian13/in_root.sh.
+DEBIAN13_DEPS := debootstrap debian-archive-keyring
+DEBIAN13_ROOT ?= $(BUILD_DIR)/debian13-root
+NEEDS_ROOT = @[ "$$(id -u)" = 0 ] || { echo "make $@: needs root (debootstrap, chroot, mounts); run it as root, e.g. sudo make $@"; exit 1; }
+
+test-debian13:
+	$(NEEDS_ROOT)
+	@$(MAKE) --no-print-directory deps DEPS="$(DEBIAN13_DEPS)"
+	@tests/debian13/in_root.sh $(DEBIAN13_ROOT) make test BUILD_DIR=/build/test JOBS=$(JOBS)
+
+package-test-debian13:
+	$(NEEDS_ROOT)
+	@$(MAKE) --no-print-directory deps DEPS="$(DEBIAN13_DEPS)"
+	@tests/debian13/in_root.sh $(DEBIAN13_ROOT) make package-test PACKAGE_DIR=/build/package JOBS=$(JOBS)
 
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON
