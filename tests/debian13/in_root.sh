@@ -165,6 +165,8 @@ copy_project() {
 }
 
 inside() {
+    # Global: the exit trap needs it wherever the shell leaves.
+    ROOT=$2
     local project=$1 root=$2
     shift 2
     # Only as the first process of a PID namespace of its own may this end
@@ -176,8 +178,8 @@ inside() {
         trap - INT TERM HUP
         kill -TERM -1 2>/dev/null && sleep 1
         kill -KILL -1 2>/dev/null
-        unmount_all "$root"
-        [[ -n $(mounts_below "$root") ]] && { say "mounts left below $root"; status=1; }
+        unmount_all "$ROOT"
+        [[ -n $(mounts_below "$ROOT") ]] && { say "mounts left below $ROOT"; status=1; }
         exit "$status"
     }
     trap cleanup EXIT
