@@ -53,21 +53,28 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argumentCount, arguments.data());
-    // Before any window: a signal during start-up ends even the first modal one.
-    mensor::Termination termination;
-    mensor::ConfigureApplication();
-    if (qEnvironmentVariableIsSet("MENSOR_TRACE_WINDOWS"))
-        mensor::TraceShownWindows();
-    mensor::ModuleMailTransport mailTransport(
-        mensor::MailModuleCandidates(QCoreApplication::applicationDirPath()));
-    mensor::DesktopEnvironment desktop;
-    mensor::Environment environment = desktop.environment();
-    environment.mail = &mailTransport;
-    mensor::Mensor mensor(environment, mensor::LoadInstallation(mensor::FindInstallationFile()));
-    termination.onRequest([&mensor] { mensor.end(); });
-    termination.onCommitData([&mensor] { mensor.commitData(); });
-    // Start-up benchmarks end the program as soon as the window is up.
-    if (qEnvironmentVariableIsSet("MENSOR_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &mensor.alpha, &QWidget::close);
-    return mensor.run();
+    int status = 0;
+    {
+        // Before any window: a signal during start-up ends even the first modal one.
+        mensor::Termination termination;
+        mensor::ConfigureApplication();
+        if (qEnvironmentVariableIsSet("MENSOR_TRACE_WINDOWS"))
+            mensor::TraceShownWindows();
+        mensor::ModuleMailTransport mailTransport(
+            mensor::MailModuleCandidates(QCoreApplication::applicationDirPath()));
+        mensor::DesktopEnvironment desktop;
+        mensor::Environment environment = desktop.environment();
+        environment.mail = &mailTransport;
+        mensor::Mensor mensor(environment,
+                              mensor::LoadInstallation(mensor::FindInstallationFile()));
+        termination.onRequest([&mensor] { mensor.end(); });
+        termination.onCommitData([&mensor] { mensor.commitData(); });
+        // Start-up benchmarks end the program as soon as the window is up.
+        if (qEnvironmentVariableIsSet("MENSOR_QUIT_WHEN_SHOWN"))
+            QTimer::singleShot(0, &mensor.alpha, &QWidget::close);
+        status = mensor.run();
+    }
+    // Saved and closed: only Qt's own teardown is left.
+    mensor::EndProcessIfTeardownHangs(status, 5);
+    return status;
 }

@@ -6,6 +6,9 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -34,6 +37,15 @@ void OnSignal(int)
 #endif
 
 } // namespace
+
+void EndProcessIfTeardownHangs(int status, int seconds)
+{
+    std::thread([status, seconds] {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        // Nothing of the program's is left to run or save by now.
+        std::_Exit(status);
+    }).detach();
+}
 
 void InstallTerminationSignals()
 {

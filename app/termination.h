@@ -10,6 +10,12 @@ namespace mensor {
 // that arrives before the event loop runs waits until it does.
 void InstallTerminationSignals();
 
+// Called once the run is over and everything is saved and closed: ends the
+// process with `status` if Qt's own teardown has not ended it within
+// `seconds`. Qt's Wayland client (6.8) can deadlock while it stops its event
+// threads, and the process would stay behind the closed window for good.
+void EndProcessIfTeardownHangs(int status, int seconds);
+
 // Closes every modal window that is open (dialogs, message boxes, the colour
 // dialog), so that nested event loops return to their callers.
 void EndModalWindows();

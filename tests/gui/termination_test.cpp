@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace mensor;
 using namespace mensor::testing_support;
@@ -237,4 +239,29 @@ TEST(Termination, MessageBoxShowsItsTextAsTextUnderTheWholeTitle)
         << "room for the title and the title bar's buttons";
     EXPECT_EQ(MakeMessageBox(QMessageBox::Information, nullptr, hostile)->textFormat(),
               Qt::PlainText);
+}
+
+// A teardown that never ends (as Qt's Wayland client's can) still ends the
+// process, with the run's status, once the grace is over. Runs itself again
+// as the hanging process.
+TEST(Termination, HungTeardownStillEndsWithTheRunsStatus)
+{
+    if (qEnvironmentVariableIsSet("MENSOR_TEST_HUNG_TEARDOWN")) {
+        EndProcessIfTeardownHangs(3, 1);
+        for (;;)
+            ::pause();
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MENSOR_TEST_HUNG_TEARDOWN"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=Termination.HungTeardownStillEndsWithTheRunsStatus")});
+    const bool ended = child.waitForFinished(20000);
+    if (!ended)
+        child.kill();
+    ASSERT_TRUE(ended) << "the process stayed";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 3);
 }
