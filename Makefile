@@ -120,19 +120,24 @@ package-test:
 # made once with debootstrap from the archive apt uses here and kept in
 # DEBIAN13_ROOT; inside, `make deps` installs what they need and the builds go
 # to /build, apart from the host's. Needs root; see tests/debian13/in_root.sh.
+# The tests are built for the package's prefix, so that the package is made
+# from the same build without compiling the program a second time.
 DEBIAN13_DEPS := debootstrap debian-archive-keyring
 DEBIAN13_ROOT ?= $(BUILD_DIR)/debian13-root
+DEBIAN13_BUILD := /build/release
+DEBIAN13_FLAGS := -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_SYSCONFDIR=/etc
 NEEDS_ROOT = @[ "$$(id -u)" = 0 ] || { echo "make $@: needs root (debootstrap, chroot, mounts); run it as root, e.g. sudo make $@"; exit 1; }
 
 test-debian13:
 	$(NEEDS_ROOT)
 	@$(MAKE) --no-print-directory deps DEPS="$(DEBIAN13_DEPS)"
-	@tests/debian13/in_root.sh $(DEBIAN13_ROOT) make test BUILD_DIR=/build/test JOBS=$(JOBS)
+	@tests/debian13/in_root.sh $(DEBIAN13_ROOT) make test BUILD_DIR=$(DEBIAN13_BUILD) JOBS=$(JOBS) \
+	  CMAKE_FLAGS="$(DEBIAN13_FLAGS) -DMENSOR_BUILD_TESTS=ON"
 
 package-test-debian13:
 	$(NEEDS_ROOT)
 	@$(MAKE) --no-print-directory deps DEPS="$(DEBIAN13_DEPS)"
-	@tests/debian13/in_root.sh $(DEBIAN13_ROOT) make package-test PACKAGE_DIR=/build/package JOBS=$(JOBS)
+	@tests/debian13/in_root.sh $(DEBIAN13_ROOT) make package-test PACKAGE_DIR=$(DEBIAN13_BUILD) JOBS=$(JOBS)
 
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON
