@@ -467,9 +467,10 @@ void ExpectFailure(const FailureCase& c)
     EXPECT_EQ(server.messages().size(), c.messageReceived ? 1 : 0);
     // What was not said counts only if the server records what was: every
     // client that is greeted says EHLO.
-    if (qstrcmp(c.mode, "silent") != 0 && qstrcmp(c.mode, "refuse-greeting") != 0)
+    if (qstrcmp(c.mode, "silent") != 0 && qstrcmp(c.mode, "refuse-greeting") != 0) {
         EXPECT_TRUE(server.verbs().contains(QStringLiteral("EHLO")))
             << "the server recorded no EHLO";
+    }
     // Nothing but the greeting and the switch to TLS goes in the clear.
     for (const QString& verb : server.verbsInClear()) {
         EXPECT_TRUE(verb == QStringLiteral("EHLO") || verb == QStringLiteral("STARTTLS"))
