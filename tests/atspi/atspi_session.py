@@ -362,7 +362,10 @@ class Session:
     # Roles are compared by their AT-SPI value: the names the library gives
     # them change between versions (at-spi2-core 2.56 calls a push button
     # "button"), the values do not. A role is written as its enum member in
-    # words ("push button" for PUSH_BUTTON), whatever the library calls it.
+    # words ("push button" for PUSH_BUTTON), whatever the library calls it;
+    # a member renamed since keeps its old name, which every version knows.
+    RENAMED = {"button": "push button"}
+
     def role(self, name):
         """The AT-SPI role value of a role written in words."""
         value = getattr(self.Atspi.Role, name.upper().replace(" ", "_"), None)
@@ -371,7 +374,8 @@ class Session:
         return value
 
     def role_words(self, role):
-        return role.value_nick.replace("-", " ")
+        words = role.value_nick.replace("-", " ")
+        return self.RENAMED.get(words, words)
 
     def is_role(self, accessible, name):
         return accessible.get_role() == self.role(name)
