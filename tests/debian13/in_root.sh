@@ -183,7 +183,8 @@ inside() {
         exit "$status"
     }
     trap cleanup EXIT
-    trap 'exit 130' INT
+    # The outer part hands every signal on as TERM: INT is ignored here, as
+    # in any command started in the background.
     trap 'exit 143' TERM
     trap 'exit 129' HUP
 
@@ -197,8 +198,10 @@ inside() {
     local environment=(HOME=/root USER=root LOGNAME=root LANG=C.UTF-8 TERM="${TERM:-dumb}"
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
     [[ -n ${CI+set} ]] && environment+=(CI="$CI")
-    # Not exec: the trap must run after it.
-    chroot "$root" /usr/bin/env -i "${environment[@]}" /bin/sh -c 'cd /src && exec "$@"' sh "$@"
+    # In the background, so that a signal runs the trap at once instead of
+    # after the command; the terminal stays its input.
+    chroot "$root" /usr/bin/env -i "${environment[@]}" /bin/sh -c 'cd /src && exec "$@"' sh "$@" <&0 &
+    wait $!
 }
 
 # ---------------------------------------------------------------- outside
@@ -230,9 +233,23 @@ exec 9>"$root.lock"
 flock -n 9 || fail "another run is using $root"
 [[ -z $(mounts_below "$root") ]] || fail "something is mounted below $root; unmount it first"
 
-status=0
+# unshare blocks INT and TERM while it waits: a signal for this run is handed
+# on to the namespace's first process, which ends every process and unmounts.
 unshare --mount --pid --fork --kill-child --propagation private -- \
-    "$0" --inside "$project" "$root" "$@" || status=$?
+    "$0" --inside "$project" "$root" "$@" <&0 &
+run=$!
+end_run() {
+    local first
+    first=$(pgrep -P "$run" | head -n 1)
+    [[ -z $first ]] || kill -TERM "$first" 2>/dev/null
+}
+trap end_run INT TERM HUP
+status=0
+while :; do
+    wait "$run" && status=0 || status=$?
+    kill -0 "$run" 2>/dev/null || break
+done
+trap - INT TERM HUP
 # The namespace is gone with its mounts; that the host never saw them is
 # checked all the same.
 if [[ -n $(mounts_below "$root") ]]; then
