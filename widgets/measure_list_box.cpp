@@ -42,13 +42,14 @@ void MeasureListBox::selectionChanged(const QItemSelection& selected,
 void MeasureListBox::focusInEvent(QFocusEvent* event)
 {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (!selected.isEmpty() && selected.front() != currentIndex())
+    // Qt puts the keyboard cursor on the first row of a view entered without
+    // one, unless a cursor was set, even none: a screen reader would speak
+    // that row as the chosen measure.
+    if (selected.isEmpty())
+        setCurrentIndex(QModelIndex());
+    else if (selected.front() != currentIndex())
         selectionModel()->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
     QListWidget::focusInEvent(event);
-    // Qt puts the keyboard cursor on the first row of a view entered without
-    // one; a screen reader would speak that row as the chosen measure.
-    if (selected.isEmpty() && currentIndex().isValid())
-        selectionModel()->clearCurrentIndex();
     // The row told on entry is not yet selected: its selection is news.
     m_toldRow = -1;
     // Told after the list's own focus, which Qt reports once this handler

@@ -44,6 +44,9 @@ class Hearing(Session):
     )
     # The object last told as focused.
     focused = None
+    # Each support window closed: its description, and whether a focus in it
+    # was told before Escape.
+    supports_seen = []
 
     # ------------------------------------------------------------ helpers
 
@@ -192,6 +195,7 @@ class Hearing(Session):
         # would go to the converter.
         self.wait_for(lambda: key(self.window_of(self.focused)) == key(dialog), 10,
                       "the focus in %s %r" % self.describe(dialog))
+        self.supports_seen.append((dialog.get_description(), self.describe(self.focused)))
         self.events.clear()
         self.keys(ESCAPE)
         self.wait_for(lambda: not self.has_state(dialog, self.Atspi.StateType.SHOWING), 10,
@@ -493,6 +497,87 @@ class Hearing(Session):
         except Failure as failure:
             raise Failure(f"{failure}; told showing: {self.told_showing()}")
 
+    def support_window_tells_its_text(self, window):
+        """The support window, which the first result opened, described itself
+        with its text, and its first focus was told."""
+        if not self.supports_seen:
+            raise Failure("the support window was never seen to open")
+        description, focus = self.supports_seen[0]
+        if not description.startswith("A Call for Support."):
+            raise Failure(f"the support window's description is {description!r}, not its text")
+        if focus[0] not in ("link", "push button", "button"):
+            raise Failure("the support window's first focus told was %s %r" % focus)
+
+    def told_results(self, text):
+        """How often a notification with `text` became showing."""
+        count = 0
+        for kind, detail, source, _ in self.events:
+            if kind == "object:state-changed:showing" and detail == 1:
+                try:
+                    if self.is_role(source, "notification") and source.get_name() == text:
+                        count += 1
+                except self.GLib.Error:
+                    pass
+        return count
+
+    def a_new_result_is_told_once(self, window):
+        """Picking another To measure: the new result is told once, whole."""
+        source = self.find(window, "list", "Measures to convert from")
+        target = self.find(window, "list", "Measures to convert into")
+        result = self.find(window, "text", "equals to:")
+        if not self.selected_names(source):
+            self.tab_to(source)
+            self.select_next(source)
+        self.tab_to(target)
+        if not self.selected_names(target):
+            self.select_next(target, result=result)
+        self.watch(1.5)  # what came before has been told
+        self.settle(window)
+        self.events.clear()
+        old = self.text_of(result)
+        self.keys(DOWN)
+        # A support window the change opens is closed; the result is told
+        # once the user is back.
+        text = self.result_shown(result, unlike=(old,))
+        self.watch(1.5)
+        self.settle(window)
+        told = self.told_results(text)
+        if told != 1:
+            raise Failure(f"the new result {text!r} was told {told} times; "
+                          f"told showing: {self.told_showing()}")
+
+    def a_list_without_a_selection_says_so(self, window):
+        """Entering a list where nothing is selected, no row is told as if it
+        were chosen, and the list says that nothing is selected."""
+        target = self.find(window, "list", "Measures to convert into")
+        self.choose_category("Weights")
+        if self.selected_names(target):
+            raise Failure("a new category's To list should have no selection")
+        self.events.clear()
+        self.tab_to(target)
+        self.watch(0.5)
+        self.settle(window)
+        rows = [g for g in self.focus_gains(self.events) if self.is_role(g, "list item")]
+        if rows:
+            raise Failure("entering the list told the row %r as focused" % rows[-1].get_name())
+        if not target.get_description().startswith("Nothing selected"):
+            raise Failure(f"the list describes itself as {target.get_description()!r}")
+
+    def categories_step_in_reading_order(self, window):
+        """Down steps through the seven categories in their reading order."""
+        self.choose_category(CATEGORIES[0])
+        self.tab_to(self.find(window, "radio button", CATEGORIES[0]))
+        walk = [self.focused.get_name()]
+        for _ in CATEGORIES[1:]:
+            self.events.clear()
+            self.keys(DOWN)
+            self.wait_for(lambda: self.focus_gains(self.events), 10,
+                          f"a focus event after Down from {walk[-1]!r}")
+            self.settle(window)
+            walk.append(self.focused.get_name())
+        if walk != list(CATEGORIES):
+            raise Failure(f"Down went {' -> '.join(walk)}")
+
     def checked_told(self, button, detail):
         return any(kind == "object:state-changed:checked" and d == detail
                    and key(source) == key(button) for kind, d, source, _ in self.events)
@@ -501,6 +586,15 @@ class Hearing(Session):
         button = self.find(window, "check box", "Show Help")
         CHECKED = self.Atspi.StateType.CHECKED
         problems = []
+        # Each toggle keeps its name while its caption names the next click.
+        for name in ("Stay on Top", "Show About"):
+            toggle = self.find(window, "check box", name)
+            for turn in range(2):
+                self.press(toggle)
+                self.watch(0.3)
+                if toggle.get_name() != name:
+                    problems.append(f"{name!r} is called {toggle.get_name()!r} "
+                                    f"after press {turn + 1}")
         for turn, (detail, on) in enumerate(((1, True), (0, False))):
             self.events.clear()
             self.press(button)
@@ -510,6 +604,9 @@ class Hearing(Session):
             if self.has_state(button, CHECKED) != on:
                 problems.append(f"press {turn + 1}: CHECKED is "
                                 f"{'not ' if on else ''}in its state set")
+            if button.get_name() != "Show Help":
+                problems.append(f"press {turn + 1}: the help button is called "
+                                f"{button.get_name()!r}")
             if on and then:
                 then(window)
         if problems:
@@ -560,6 +657,10 @@ class Hearing(Session):
             ("The failure message is announced", self.failure_message_is_announced),
             ("Copy says \"Copied\"", self.copy_says_copied),
             ("The first Down tells its measure", self.first_down_tells_its_measure),
+            ("A new result is told once", self.a_new_result_is_told_once),
+            ("The support window tells its text", self.support_window_tells_its_text),
+            ("A list without a selection says so", self.a_list_without_a_selection_says_so),
+            ("Categories step in reading order", self.categories_step_in_reading_order),
             ("Toggles report checked",
              lambda window: self.toggles_report_checked(window, then=help_running)),
         ]
