@@ -75,7 +75,7 @@ void TAlpha::showCycleMessage(const QString& message)
     label->setAccessibleName(message);
     ShowNotice(label, FitIntoBox(message, label->font(), label->contentsRect().size()));
     if (!message.isEmpty()) {
-        m_announcer->announce(message);
+        m_announcer->announce(message, Announcer::Urgency::Assertive);
         Q_EMIT conversionFailed(message);
     }
 }

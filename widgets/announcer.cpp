@@ -2,6 +2,7 @@
 
 #include "widgets/accessibility.h"
 
+#include <QAccessible>
 #include <QTimer>
 
 namespace mensor {
@@ -26,10 +27,21 @@ Announcer::Announcer(QWidget* parent) : QLabel(parent), m_linger(new QTimer(this
     connect(m_linger, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void Announcer::announce(const QString& text)
+void Announcer::announce(const QString& text, Urgency urgency)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    setText(text);
+    QAccessibleAnnouncementEvent event(this, text);
+    event.setPoliteness(urgency == Urgency::Assertive
+                            ? QAccessible::AnnouncementPoliteness::Assertive
+                            : QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    Q_UNUSED(urgency);
     ShowNotice(this, text);
     m_linger->start();
+#endif
+    Q_EMIT announced(text);
 }
 
 void ShowNotice(QLabel* label, const QString& text)

@@ -11,6 +11,14 @@ MeasureListBox::MeasureListBox(QWidget* parent) : QListWidget(parent)
     describeSelection();
 }
 
+// The base classes clear the model after this part is gone, which would call
+// describeSelection() on an object that is no longer a MeasureListBox.
+MeasureListBox::~MeasureListBox()
+{
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, &QListWidget::itemSelectionChanged, this, &MeasureListBox::describeSelection);
+}
+
 void MeasureListBox::describeSelection()
 {
     // Set either way: without a description of its own, the list would be

@@ -19,6 +19,7 @@ class MeasureListBox : public QListWidget
 
 public:
     explicit MeasureListBox(QWidget* parent = nullptr);
+    ~MeasureListBox() override;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

@@ -41,6 +41,8 @@ class Hearing(Session):
         "object:property-change:accessible-name", "object:text-changed",
         "object:selection-changed", "object:text-caret-moved",
         "object:text-selection-changed",
+        # What Qt 6.8 and newer send for a text said without being shown.
+        "object:announcement",
     )
     # The object last told as focused.
     focused = None
@@ -271,21 +273,30 @@ class Hearing(Session):
                 return
         raise Failure(f"the support window came up each of three times {text!r} was typed")
 
-    def shown_notification(self, name):
-        """The notification named `name` told as becoming showing, if one was."""
-        for kind, detail, source, _ in self.events:
-            if kind == "object:state-changed:showing" and detail == 1:
-                try:
-                    if self.is_role(source, "notification") and source.get_name() == name:
-                        return source
-                except self.GLib.Error:
-                    pass
+    def said(self, kind, detail, source, data):
+        """The text an event says without showing it, if it says one: a
+        notification that becomes showing (Qt before 6.8) or an
+        announcement (Qt 6.8 and newer)."""
+        if kind == "object:announcement":
+            return data if isinstance(data, str) else None
+        if kind == "object:state-changed:showing" and detail == 1:
+            try:
+                if self.is_role(source, "notification"):
+                    return source.get_name()
+            except self.GLib.Error:
+                pass
         return None
+
+    def shown_notification(self, name):
+        """Whether `name` was said as a notification or an announcement."""
+        return any(self.said(*event) == name for event in self.events)
 
     def told_showing(self):
         found = []
-        for kind, detail, source, _ in self.events:
-            if kind == "object:state-changed:showing" and detail == 1:
+        for kind, detail, source, data in self.events:
+            if kind == "object:announcement":
+                found.append(f"announcement {data!r}")
+            elif kind == "object:state-changed:showing" and detail == 1:
                 try:
                     found.append("%s %r" % self.describe(source))
                 except self.GLib.Error:
@@ -509,16 +520,8 @@ class Hearing(Session):
             raise Failure("the support window's first focus told was %s %r" % focus)
 
     def told_results(self, text):
-        """How often a notification with `text` became showing."""
-        count = 0
-        for kind, detail, source, _ in self.events:
-            if kind == "object:state-changed:showing" and detail == 1:
-                try:
-                    if self.is_role(source, "notification") and source.get_name() == text:
-                        count += 1
-                except self.GLib.Error:
-                    pass
-        return count
+        """How often `text` was said."""
+        return sum(1 for event in self.events if self.said(*event) == text)
 
     def a_new_result_is_told_once(self, window):
         """Picking another To measure: the new result is told once, whole."""

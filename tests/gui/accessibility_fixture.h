@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/announcer.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QObject>
@@ -22,6 +24,21 @@ protected:
             ++shown;
         return false;
     }
+};
+
+// Counts what an announcer says, whichever way the Qt in use says it.
+class Told : public QObject
+{
+public:
+    explicit Told(Announcer* announcer)
+    {
+        QObject::connect(announcer, &Announcer::announced, this, [this](const QString& text) {
+            ++shown;
+            last = text;
+        });
+    }
+    int shown = 0;
+    QString last;
 };
 
 inline QAccessibleInterface* Face(QObject* object)

@@ -265,8 +265,8 @@ TEST_F(AlphaTest, FailureMessageAndCopyAreAnnounced)
 {
     showActusInMeters();
     auto* message = find<QLabel>("LabelCycleMessage");
-    auto* announcer = find<QLabel>("Announcer");
-    ShowCounter announced(announcer);
+    auto* announcer = find<Announcer>("Announcer");
+    Told announced(announcer);
     setInput(QStringLiteral("-"));
     tick();
     tick();
@@ -282,7 +282,7 @@ TEST_F(AlphaTest, FailureMessageAndCopyAreAnnounced)
     tick();
     EXPECT_FALSE(message->isVisible()) << "nothing left to read";
 
-    ShowCounter copiedShown(announcer);
+    Told copiedShown(announcer);
     click("ButtonCopyTo");
     click("ButtonCopyTo");
     EXPECT_EQ(copiedShown.shown, 2) << "each copy is said";

@@ -22,7 +22,7 @@ constexpr int kSettled = 800;
 class SpokenTest : public AlphaTest
 {
 protected:
-    QLabel* announcer() const { return find<QLabel>("Announcer"); }
+    Announcer* announcer() const { return find<Announcer>("Announcer"); }
     // Ticks, then lets the result settle with the real timers.
     void tickAndSettle()
     {
@@ -37,14 +37,14 @@ TEST_F(SpokenTest, ANewResultIsToldOnceAfterItSettles)
 {
     showActusInMeters();
     QTest::qWait(kSettled);
-    ShowCounter told(announcer());
+    Told told(announcer());
     select("ListBoxTo", QStringLiteral("Today: Metric Centimeter"));
     tick();
     tick();
     EXPECT_EQ(told.shown, 0) << "not before it has settled";
     QTest::qWait(kSettled);
     EXPECT_EQ(told.shown, 1);
-    EXPECT_EQ(announcer()->text(), "3552.00") << "the whole result";
+    EXPECT_EQ(told.last, "3552.00") << "the whole result";
     tickAndSettle();
     EXPECT_EQ(told.shown, 1) << "ticks that change nothing say nothing";
 
@@ -58,7 +58,7 @@ TEST_F(SpokenTest, ANewResultIsToldOnceAfterItSettles)
     }
     QTest::qWait(kSettled);
     EXPECT_EQ(told.shown, 2);
-    EXPECT_EQ(announcer()->text(), "436896.00");
+    EXPECT_EQ(told.last, "436896.00");
 }
 
 TEST_F(SpokenTest, ResultsNobodyAskedForOrThatTheFieldTellsAreNotAnnounced)
@@ -66,7 +66,7 @@ TEST_F(SpokenTest, ResultsNobodyAskedForOrThatTheFieldTellsAreNotAnnounced)
     // A result restored at start comes with no action of the user.
     showActusInMeters();
     QTest::qWait(1200); // the clicks above are long past
-    ShowCounter told(announcer());
+    Told told(announcer());
     alpha->setInstallation(SampleInstallation());
     setInput(QStringLiteral("2")); // set by the program, not typed
     tickAndSettle();
@@ -118,10 +118,10 @@ TEST_F(SpokenTest, AListWithoutASelectionSaysSoAndHasNoCurrentEntry)
 TEST_F(SpokenTest, HelpAndAboutTextsAreToldAndReachedByTab)
 {
     alpha->setInstallation(SampleInstallation());
-    ShowCounter told(announcer());
+    Told told(announcer());
     click("ButtonHelp");
     EXPECT_EQ(told.shown, 1);
-    EXPECT_TRUE(announcer()->text().startsWith("1. Enter a value."));
+    EXPECT_TRUE(told.last.startsWith("1. Enter a value."));
     find<QWidget>("ButtonHelp")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "JLabelHelp");
@@ -130,7 +130,7 @@ TEST_F(SpokenTest, HelpAndAboutTextsAreToldAndReachedByTab)
 
     click("ButtonAbout");
     EXPECT_EQ(told.shown, 2);
-    EXPECT_TRUE(announcer()->text().startsWith("Mensor v2.0."));
+    EXPECT_TRUE(told.last.startsWith("Mensor v2.0."));
     auto* about = alpha->findChild<QObject*>(QStringLiteral("TimerAbout"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !static_cast<QTimer*>(about)->isActive(); }, 5000));
     // Open, the about text and its links come right after its button.
@@ -152,10 +152,10 @@ TEST_F(SpokenTest, SymbolButtonsSayWhatTheyDo)
     EXPECT_EQ(Face(paste)->text(QAccessible::Name), "Paste 12.5 from the clipboard");
     EXPECT_FALSE(Face(paste)->text(QAccessible::Description).contains('^'));
 
-    ShowCounter told(announcer());
+    Told told(announcer());
     click("ButtonRestoreColor");
     EXPECT_EQ(told.shown, 1);
-    EXPECT_EQ(announcer()->text(), "The original colours are back");
+    EXPECT_EQ(told.last, "The original colours are back");
 }
 
 TEST_F(SpokenTest, ALinkIsNotDescribedByItsOwnName)

@@ -2,6 +2,7 @@
 // fields, its opening and what it keeps between openings.
 #include "converter/core/settings_file.h"
 #include "side/suggestion_form.h"
+#include "tests/gui/accessibility_fixture.h"
 #include "tests/gui/mail_window_fixture.h"
 
 #include <QTimer>
@@ -42,27 +43,15 @@ TEST_F(MailWindowTest, SendButtonFollowsTheFields)
 // Send, disabled and no Tab stop until the rule allows it, says so once.
 TEST_F(MailWindowTest, SendSaysOnceThatItIsAvailable)
 {
-    auto* announcer = find<QLabel>("Announcer");
-    int told = 0;
-    QString said;
-    const auto count = [&] {
-        if (announcer->isVisible()) {
-            ++told;
-            said = announcer->text();
-        }
-    };
+    Told told(find<Announcer>("Announcer"));
     type(edit("EditEMail"), "reader@example.org");
     window().TimerCheckTimer();
-    count();
-    EXPECT_EQ(told, 0) << "not yet: no note and no measure";
+    EXPECT_EQ(told.shown, 0) << "not yet: no note and no measure";
     type(memo(), "A note");
     window().TimerCheckTimer();
-    count();
-    announcer->hide(); // as after its time
     window().TimerCheckTimer();
-    count();
-    EXPECT_EQ(told, 1);
-    EXPECT_EQ(said, "Send is available now");
+    EXPECT_EQ(told.shown, 1);
+    EXPECT_EQ(told.last, "Send is available now");
     EXPECT_TRUE(sendButton()->isEnabled());
 }
 
