@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -39,9 +38,11 @@ int main(int argc, char** argv)
     // Qt would abort without a platform that starts; say why in one line.
     const mensor::PlatformChoice choice = mensor::ChoosePlatform(mensor::ProbePlatformFacts());
     if (!choice.error.isEmpty()) {
-        std::fprintf(stderr, "Mensor2: %s\n", choice.error.toLocal8Bit().constData());
+        mensor::ReportToStandardError(choice.error);
         return 1;
     }
+    if (!choice.notice.isEmpty())
+        mensor::ReportToStandardError(choice.notice);
     platform = choice.platform.toLatin1();
 #endif
     std::vector<char*> arguments = WithPlatform(argc, argv, platform);

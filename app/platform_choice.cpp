@@ -1,123 +1,108 @@
 #include "app/platform_choice.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibraryInfo>
-#include <QStringList>
-
-#ifdef Q_OS_UNIX
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#endif
+#include <QCoreApplication>
 
 namespace mensor {
 
-PlatformChoice ChoosePlatform(const PlatformFacts& facts)
-{
-    if (facts.userChose)
-        return {};
-    if (facts.xDisplayReachable)
-        return {QStringLiteral("xcb"), {}};
-    if (facts.waylandReachable && facts.waylandPlugin)
-        return {QStringLiteral("wayland"), {}};
-    QString error = QStringLiteral(
-        "Mensor needs an X11 display or a Wayland session with the Qt Wayland plugin (Debian "
-        "package qt6-wayland)");
-    if (facts.waylandReachable)
-        error += QStringLiteral(": this Wayland session has no X display, and the plugin is "
-                                "not installed.");
-    else
-        error += QStringLiteral(": neither DISPLAY nor WAYLAND_DISPLAY names one that answers.");
-    return {{}, error};
-}
-
 namespace {
 
-#ifdef Q_OS_UNIX
-// Whether a local stream socket accepts a connection; `abstract` names one
-// in Linux's abstract namespace.
-bool SocketAnswers(const QByteArray& path, bool abstract = false)
+struct Texts
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const qsizetype offset = abstract ? 1 : 0;
-    if (path.isEmpty() || path.size() + offset >= qsizetype(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path + offset, path.constData(), size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size());
-    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-    ::close(fd);
-    return answers;
-}
-#endif
+    Q_DECLARE_TR_FUNCTIONS(PlatformChoice)
+};
 
-// ":0", ":0.0", "unix:1": a local server, tried on its socket. A display on
-// another host ("host:0") is left to Qt to reach.
-bool XDisplayReachable(const QByteArray& display)
+// Why X11 cannot start here; empty when it can.
+QString XObstacle(const PlatformFacts& facts)
 {
-    if (display.isEmpty())
-        return false;
-#ifdef Q_OS_UNIX
-    QByteArray local = display;
-    if (local.startsWith("unix:"))
-        local = local.mid(4);
-    if (!local.startsWith(':'))
-        return true;
-    const QByteArray number = local.mid(1).split('.').front();
-    const QByteArray socket = "/tmp/.X11-unix/X" + number;
-    return SocketAnswers(socket) || SocketAnswers(socket, true);
-#else
-    return true;
-#endif
-}
-
-bool WaylandReachable(const QByteArray& name, const QByteArray& runtimeFolder)
-{
-    if (name.isEmpty())
-        return false;
-#ifdef Q_OS_UNIX
-    const QByteArray path = name.startsWith('/') ? name : runtimeFolder + '/' + name;
-    return SocketAnswers(path);
-#else
-    return true;
-#endif
-}
-
-bool WaylandPluginInstalled()
-{
-    QStringList folders = QString::fromLocal8Bit(qgetenv("QT_PLUGIN_PATH"))
-                              .split(QDir::listSeparator(), Qt::SkipEmptyParts);
-    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    for (const QString& folder : std::as_const(folders)) {
-        if (!QDir(folder + QStringLiteral("/platforms"))
-                 .entryList({QStringLiteral("*qwayland*")}, QDir::Files)
-                 .isEmpty())
-            return true;
+    switch (facts.x) {
+    case XAnswer::Unset:
+        return Texts::tr("DISPLAY is not set");
+    case XAnswer::Silent:
+        return Texts::tr("no X display answers at %1").arg(facts.xDisplay);
+    case XAnswer::Refused:
+        if (facts.xReason.isEmpty())
+            return Texts::tr(
+                       "the X display %1 refuses this program: it holds no authorization there "
+                       "(XAUTHORITY, for example after su or sudo)")
+                .arg(facts.xDisplay);
+        return Texts::tr(
+                   "the X display %1 refuses this program (\"%2\"): it holds no authorization "
+                   "there (XAUTHORITY, for example after su or sudo)")
+            .arg(facts.xDisplay, facts.xReason);
+    case XAnswer::Accepted:
+        break;
     }
-    return false;
+    return {};
+}
+
+QString WaylandObstacle(const PlatformFacts& facts)
+{
+    return facts.waylandReachable ? QString() : Texts::tr("no Wayland compositor answers");
+}
+
+// Why the platform plugin `name` cannot start in this session; empty when it
+// can as far as can be told without starting it.
+QString Obstacle(const QString& name, const PlatformFacts& facts)
+{
+    if (!facts.plugins.contains(name))
+        return Texts::tr("Qt has no platform plugin \"%1\" (it has %2)")
+            .arg(name, facts.plugins.join(QStringLiteral(", ")));
+    if (name == QLatin1String("xcb"))
+        return XObstacle(facts);
+    if (name.startsWith(QLatin1String("wayland")))
+        return WaylandObstacle(facts);
+    return {};
+}
+
+// X11, else Wayland; the causes when neither can start.
+PlatformChoice AutomaticChoice(const PlatformFacts& facts)
+{
+    // Qt's own default plugin: Qt comes with it wherever it runs on X11.
+    const QString x = XObstacle(facts);
+    if (x.isEmpty())
+        return {QStringLiteral("xcb"), {}, {}};
+    QString wayland = WaylandObstacle(facts);
+    if (wayland.isEmpty()) {
+        if (facts.plugins.contains(QLatin1String("wayland")))
+            return {QStringLiteral("wayland"), {}, {}};
+        wayland = Texts::tr("this Wayland session has no Qt Wayland plugin");
+    }
+    return {{},
+            {},
+            Texts::tr("Mensor needs an X11 display or a Wayland session with the Qt Wayland plugin "
+                      "(Debian package qt6-wayland): %1; %2.")
+                .arg(x, wayland)};
 }
 
 } // namespace
 
-PlatformFacts ProbePlatformFacts()
+PlatformChoice ChoosePlatform(const PlatformFacts& facts)
 {
-    PlatformFacts facts;
-    facts.userChose = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (facts.userChose)
-        return facts;
-    facts.xDisplayReachable = XDisplayReachable(qgetenv("DISPLAY"));
-    if (facts.xDisplayReachable)
-        return facts; // the rest cannot change the choice
-    facts.waylandReachable =
-        WaylandReachable(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"));
-    facts.waylandPlugin = WaylandPluginInstalled();
-    return facts;
+    if (facts.requested.isEmpty())
+        return AutomaticChoice(facts);
+    // Qt's own form: entries tried in order, separated by ";", each a
+    // plugin's name (any case) with options after a ":".
+    QStringList obstacles;
+    for (const QString& entry : facts.requested.split(u';', Qt::SkipEmptyParts)) {
+        const QString name = entry.section(u':', 0, 0).toLower();
+        const QString obstacle = Obstacle(name, facts);
+        if (obstacle.isEmpty())
+            return {};
+        obstacles << obstacle;
+    }
+    const QString cause = obstacles.isEmpty() ? Texts::tr("it names no platform plugin")
+                                              : obstacles.join(QStringLiteral("; "));
+    PlatformChoice fallback = AutomaticChoice(facts);
+    if (fallback.platform.isEmpty()) {
+        fallback.error = Texts::tr("QT_QPA_PLATFORM=%1 cannot start here: %2. %3")
+                             .arg(facts.requested, cause, fallback.error);
+        return fallback;
+    }
+    const QString instead = fallback.platform == QLatin1String("xcb") ? QStringLiteral("X11")
+                                                                      : QStringLiteral("Wayland");
+    fallback.notice = Texts::tr("QT_QPA_PLATFORM=%1 cannot start here: %2. Starting on %3 instead.")
+                          .arg(facts.requested, cause, instead);
+    return fallback;
 }
 
 } // namespace mensor

@@ -1,97 +1,18 @@
 #include "app/mensor_app.h"
+#include "tests/gui/display_sessions.h"
 #include "tests/gui/fakes.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace mensor;
 using namespace mensor::testing_support;
-
-namespace {
-
-// A Wayland compositor of the test's own: weston's headless backend, which
-// needs no GPU and no screen, listening in a private runtime folder.
-struct WestonSession
-{
-    WestonSession()
-    {
-        const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
-        if (weston.isEmpty()) {
-            problem = "weston is not installed";
-            return;
-        }
-        ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(weston,
-                      {QStringLiteral("--backend=headless-backend.so"),
-                       QStringLiteral("--socket=") + kSocket, QStringLiteral("--idle-time=0"),
-                       QStringLiteral("--width=1024"), QStringLiteral("--height=768")});
-        if (!process.waitForStarted(10000)) {
-            problem = "weston could not be started: " + process.errorString().toLocal8Bit();
-            return;
-        }
-        const QString socket = runtime.filePath(kSocket);
-        if (!QTest::qWaitFor([&] { return QFileInfo::exists(socket) || !running(); }, 15000) ||
-            !running())
-            problem = "weston did not start: " + process.readAll();
-    }
-
-    ~WestonSession()
-    {
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        process.waitForFinished(5000);
-    }
-
-    bool running() const { return process.state() == QProcess::Running; }
-
-    // A client's environment: the compositor and no X display.
-    QProcessEnvironment clientEnvironment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
-        // Sanitizer builds: what Qt's Wayland plugin leaves behind is not ours.
-        const QString leaks = QStringLiteral("suppressions=" MENSOR_WAYLAND_LEAKS);
-        const QString given = environment.value(QStringLiteral("LSAN_OPTIONS"));
-        environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                           given.isEmpty() ? leaks : given + u':' + leaks);
-        return environment;
-    }
-
-    static inline const QString kSocket = QStringLiteral("mensor-test");
-    QTemporaryDir runtime;
-    QProcess process;
-    QByteArray problem; // empty when the compositor runs
-};
-
-bool WaylandPluginInstalled()
-{
-    return QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
-               .entryList({QStringLiteral("*qwayland*")}, QDir::Files)
-               .size() > 0;
-}
-
-} // namespace
 
 // The program as a Wayland desktop starts it: natively, with no X display.
 // Wayland gives a client no position, so the place the file held is the
