@@ -7,8 +7,6 @@
 #include "mail/mail_module.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -51,14 +49,21 @@ int main(int argc, char** argv)
     // the X11 backing store waits for the X server before each repaint of a
     // spot it has just sent, which costs far more than the repaint; uploading
     // the few pixels instead is cheap. A choice of the user's own stands.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+    // Qt's X11 connection reads the variable while the application is
+    // created; left set afterwards, it would reach the programs that links
+    // start.
+    const bool ownSharedMemoryChoice = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (!ownSharedMemoryChoice)
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argumentCount, arguments.data());
+    if (!ownSharedMemoryChoice)
+        qunsetenv("QT_XCB_NO_MITSHM");
     int status = 0;
     {
         // Before any window: a signal during start-up ends even the first modal one.
         mensor::Termination termination;
         mensor::ConfigureApplication();
+        // For scripts and tests that drive the program from outside (README).
         if (qEnvironmentVariableIsSet("MENSOR_TRACE_WINDOWS"))
             mensor::TraceShownWindows();
         mensor::ModuleMailTransport mailTransport(
@@ -70,9 +75,6 @@ int main(int argc, char** argv)
                               mensor::LoadInstallation(mensor::FindInstallationFile()));
         termination.onRequest([&mensor] { mensor.end(); });
         termination.onCommitData([&mensor] { mensor.commitData(); });
-        // Start-up benchmarks end the program as soon as the window is up.
-        if (qEnvironmentVariableIsSet("MENSOR_QUIT_WHEN_SHOWN"))
-            QTimer::singleShot(0, &mensor.alpha, &QWidget::close);
         status = mensor.run();
     }
     // Saved and closed: only Qt's own teardown is left.
