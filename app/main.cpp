@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         mensor::ModuleMailTransport mailTransport(
             mensor::MailModuleCandidates(QCoreApplication::applicationDirPath()));
         mensor::DesktopEnvironment desktop;
-        mensor::Environment environment = desktop.environment();
+        mensor::Environment environment = termination.guard(desktop.environment());
         environment.mail = &mailTransport;
         mensor::Mensor mensor(environment,
                               mensor::LoadInstallation(mensor::FindInstallationFile()));

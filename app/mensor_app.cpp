@@ -39,8 +39,11 @@ void Mensor::start()
 int Mensor::run()
 {
     start();
-    if (!alpha.closing())
+    if (!alpha.closing()) {
+        m_looping = true;
         QApplication::exec();
+        m_looping = false;
+    }
     return shutDown();
 }
 
@@ -48,6 +51,12 @@ void Mensor::end()
 {
     EndModalWindows();
     alpha.close();
+    // The converter's close asks the application to quit, which a window
+    // may refuse; an end requested from outside is not up to the windows.
+    // Every event loop returns, and one that a modal window would start
+    // later returns at once, until the main loop is left.
+    if (m_looping)
+        QCoreApplication::exit(0);
 }
 
 int Mensor::shutDown()

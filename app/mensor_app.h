@@ -41,6 +41,7 @@ public:
 
 private:
     ModalPresenter* m_modal;
+    bool m_looping = false; // in the main event loop
 };
 
 // Shows the note window when `restored` is the hidden Time category.

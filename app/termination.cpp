@@ -79,7 +79,41 @@ void EndModalWindows()
     }
 }
 
-Termination::Termination()
+class Termination::Gate : public ModalPresenter, public ColorPicker
+{
+public:
+    explicit Gate(const bool& ending) : m_ending(ending) {}
+
+    ModalPresenter* presenter = nullptr;
+    ColorPicker* colors = nullptr;
+
+    void showModal(QDialog& dialog) override
+    {
+        if (!m_ending)
+            presenter->showModal(dialog);
+    }
+    void showError(QWidget* parent, const QString& text) override
+    {
+        if (!m_ending)
+            presenter->showError(parent, text);
+    }
+    void showInformation(QWidget* parent, const QString& text) override
+    {
+        if (!m_ending)
+            presenter->showInformation(parent, text);
+    }
+    std::optional<QColor> pick(const QColor& initial, QWidget* parent) override
+    {
+        if (m_ending)
+            return std::nullopt;
+        return colors->pick(initial, parent);
+    }
+
+private:
+    const bool& m_ending;
+};
+
+Termination::Termination() : m_gate(std::make_unique<Gate>(m_requested))
 {
     // The session asks for data first. The user may still cancel the logout,
     // so this only saves; a session that does end quits the application,
@@ -101,6 +135,15 @@ Termination::Termination()
 }
 
 Termination::~Termination() = default;
+
+Environment Termination::guard(Environment environment)
+{
+    m_gate->presenter = environment.modal;
+    m_gate->colors = environment.colors;
+    environment.modal = m_gate.get();
+    environment.colors = m_gate.get();
+    return environment;
+}
 
 void Termination::onRequest(std::function<void()> action)
 {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "converter/environment.h"
+
 #include <QObject>
 #include <functional>
+#include <memory>
 
 namespace mensor {
 
@@ -30,6 +33,12 @@ public:
     Termination();
     ~Termination() override;
 
+    // `environment` with its modal windows and colour dialog passing through
+    // this termination, which refuses them once an end has been requested: a
+    // window opened after the request had ended the open ones would wait for
+    // a click that nobody may be there to give. For one environment.
+    Environment guard(Environment environment);
+
     // Runs `action` at every request; at once when one has already arrived.
     void onRequest(std::function<void()> action);
     void request();
@@ -39,7 +48,10 @@ public:
     void commitData();
 
 private:
+    class Gate;
+
     bool m_requested = false;
+    std::unique_ptr<Gate> m_gate;
     std::function<void()> m_action;
     std::function<void()> m_commitAction;
 };

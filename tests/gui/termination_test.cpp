@@ -6,8 +6,10 @@
 #include "tests/gui/traced_program.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <functional>
@@ -264,4 +267,157 @@ TEST(Termination, HungTeardownStillEndsWithTheRunsStatus)
     ASSERT_TRUE(ended) << "the process stayed";
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 3);
+}
+
+// Once an end has been requested, no modal window opens any more, whatever
+// asks for one: opened after the request had ended the open ones, it would
+// wait for a click that nobody may be there to give. Before the main loop
+// runs, nothing else would end it.
+TEST(Termination, NoModalWindowOpensOnceTheEndIsRequested)
+{
+    DesktopEnvironment desktop;
+    Termination termination;
+    const Environment environment = termination.guard(desktop.environment());
+    QDialog side;
+    side.setWindowTitle(QStringLiteral("Note"));
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"side window",
+         [&] {
+             environment.modal->showModal(side);
+         }},
+        {"error box",
+         [&] {
+             environment.modal->showError(nullptr, QStringLiteral("Disk full"));
+         }},
+        {"information box",
+         [&] {
+             environment.modal->showInformation(nullptr, QStringLiteral("Mail sent"));
+         }},
+        {"colour dialog",
+         [&] {
+             EXPECT_FALSE(environment.colors->pick(Qt::red, nullptr).has_value());
+         }},
+    };
+    {
+        SCOPED_TRACE("before the request, the windows open");
+        QTimer::singleShot(100, qApp, &EndModalWindows);
+        bool opened = false;
+        QTimer::singleShot(50, qApp, [&] { opened = QApplication::activeModalWidget(); });
+        cases[0].open();
+        EXPECT_TRUE(opened);
+    }
+    termination.request();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString opened;
+        QTimer watchdog; // ends a window that opened anyway, so the test goes on
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                opened = modal->windowTitle() + QStringLiteral(" (") +
+                         QString::fromLatin1(modal->metaObject()->className()) + u')';
+            EndModalWindows();
+        });
+        watchdog.start(1000);
+        c.open();
+        EXPECT_TRUE(watchdog.isActive()) << "opened and waited: " << qPrintable(opened);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// An end requested from outside ends the run even beside a window that
+// refuses to close, which makes the application refuse an ordinary quit:
+// the end is not up to the windows.
+TEST(Termination, EndsTheRunBesideAWindowThatRefusesToClose)
+{
+    struct Stubborn : QWidget
+    {
+        bool yields = false;
+        void closeEvent(QCloseEvent* event) override { event->setAccepted(yields); }
+    } stubborn;
+    stubborn.show();
+    FakeEnvironment fake;
+    Termination termination;
+    Mensor mensor(fake.environment(), SampleInstallation());
+    termination.onRequest([&mensor] { mensor.end(); });
+    QTimer::singleShot(100, &termination, &Termination::request);
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        rescued = true;
+        stubborn.yields = true;
+        QCoreApplication::exit(0);
+    });
+    rescue.start(5000);
+    EXPECT_EQ(mensor.run(), 0);
+    EXPECT_FALSE(rescued) << "the run went on after the request";
+    EXPECT_FALSE(mensor.alpha.isVisible());
+    stubborn.yields = true;
+}
+
+// The program as a signal finds it at any moment of its start, with settings
+// that restore a conversion, so the support window opens at the first
+// result: every run ends at once, with its settings saved. A signal that
+// comes before the program could handle one ends it as the system does,
+// and the file stays as it was.
+TEST(Termination, SignalAtAnyMomentOfStartUpEndsTheRun)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("Mensor2"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MENSOR_PROGRAM), program));
+    const QString settings = folder.filePath(QStringLiteral("Mensor2.ini"));
+    const QByteArray stored =
+        "130\r\n140\r\n2\r\n2\r\n33\r\n55\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+        "0\r\n\r\n\r\nme@example.org\r\n2\r\n";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The bound tells a lost request, which never ends, from a slow end;
+    // a sanitized build takes longer to leave.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kEndWithin = 5000;
+#else
+    constexpr int kEndWithin = 1000;
+#endif
+    int saved = 0;
+    for (int delay = 0; delay <= 300; delay += 12) {
+        SCOPED_TRACE(QStringLiteral("SIGTERM %1 ms after the start").arg(delay).toStdString());
+        QFile::remove(settings);
+        {
+            QFile file(settings);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(stored);
+        }
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(program, {});
+        ASSERT_TRUE(run.waitForStarted(10000));
+        QThread::msleep(static_cast<unsigned long>(delay));
+        ::kill(static_cast<pid_t>(run.processId()), SIGTERM);
+        QElapsedTimer ending;
+        ending.start();
+        if (!run.waitForFinished(kEndWithin)) {
+            ADD_FAILURE() << "still running " << kEndWithin << " ms after SIGTERM";
+            run.kill();
+            run.waitForFinished(10000);
+            continue;
+        }
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        if (run.exitStatus() == QProcess::CrashExit) {
+            EXPECT_EQ(run.exitCode(), SIGTERM) << "ended by something else";
+            EXPECT_EQ(lines.value(7), "0\r") << "written by a run the signal cut short";
+            continue;
+        }
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+        EXPECT_EQ(lines.mid(0, 7), stored.split('\n').mid(0, 7)) << "the place or the selection";
+        EXPECT_EQ(lines.value(7), "1\r") << "Distances counted once more at start";
+        ++saved;
+    }
+    EXPECT_GT(saved, 15) << "too few runs got as far as handling the signal";
 }
