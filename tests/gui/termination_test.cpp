@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -360,11 +360,28 @@ TEST(Termination, EndsTheRunBesideAWindowThatRefusesToClose)
     stubborn.yields = true;
 }
 
-// The program as a signal finds it at any moment of its start, with settings
-// that restore a conversion, so the support window opens at the first
-// result: every run ends at once, with its settings saved. A signal that
-// comes before the program could handle one ends it as the system does,
-// and the file stays as it was.
+namespace {
+
+// Whether process `pid` handles SIGTERM yet: the kernel lists the signals a
+// process catches. Before that, a signal ends it as the system does.
+bool CatchesTermination(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+}
+
+} // namespace
+
+// The program as a signal finds it at any moment of its start, from the
+// first thing it does on: settings that restore a conversion open the
+// support window at the first result. Every run ends at once, with its
+// settings saved.
 TEST(Termination, SignalAtAnyMomentOfStartUpEndsTheRun)
 {
     QTemporaryDir folder;
@@ -376,6 +393,7 @@ TEST(Termination, SignalAtAnyMomentOfStartUpEndsTheRun)
         "0\r\n\r\n\r\nme@example.org\r\n2\r\n";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("MENSOR_TRACE_WINDOWS"), QStringLiteral("1"));
     // The bound tells a lost request, which never ends, from a slow end. A
     // sanitized build takes longer to start and to leave.
 #if defined(__SANITIZE_ADDRESS__)
@@ -384,9 +402,9 @@ TEST(Termination, SignalAtAnyMomentOfStartUpEndsTheRun)
     constexpr int kSlower = 1;
 #endif
     constexpr int kEndWithin = 1000 * kSlower;
-    int saved = 0;
+    bool supportReached = false;
     for (int delay = 0; delay <= 300 * kSlower; delay += 12 * kSlower) {
-        SCOPED_TRACE(QStringLiteral("SIGTERM %1 ms after the start").arg(delay).toStdString());
+        SCOPED_TRACE(QStringLiteral("SIGTERM %1 ms into the start").arg(delay).toStdString());
         QFile::remove(settings);
         {
             QFile file(settings);
@@ -397,28 +415,27 @@ TEST(Termination, SignalAtAnyMomentOfStartUpEndsTheRun)
         run.setProcessEnvironment(environment);
         run.start(program, {});
         ASSERT_TRUE(run.waitForStarted(10000));
+        QDeadlineTimer starting(20000);
+        while (!CatchesTermination(run.processId()) && !starting.hasExpired() &&
+               run.state() == QProcess::Running)
+            QThread::usleep(500);
+        ASSERT_TRUE(CatchesTermination(run.processId())) << "never handled signals";
         QThread::msleep(static_cast<unsigned long>(delay));
         ::kill(static_cast<pid_t>(run.processId()), SIGTERM);
-        QElapsedTimer ending;
-        ending.start();
         if (!run.waitForFinished(kEndWithin)) {
             ADD_FAILURE() << "still running " << kEndWithin << " ms after SIGTERM";
             run.kill();
             run.waitForFinished(10000);
             continue;
         }
+        supportReached = supportReached || run.readAllStandardOutput().contains("shown TBeta\n");
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
         QFile file(settings);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        if (run.exitStatus() == QProcess::CrashExit) {
-            EXPECT_EQ(run.exitCode(), SIGTERM) << "ended by something else";
-            EXPECT_EQ(lines.value(7), "0\r") << "written by a run the signal cut short";
-            continue;
-        }
-        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
         EXPECT_EQ(lines.mid(0, 7), stored.split('\n').mid(0, 7)) << "the place or the selection";
         EXPECT_EQ(lines.value(7), "1\r") << "Distances counted once more at start";
-        ++saved;
     }
-    EXPECT_GE(saved, 8) << "too few runs got as far as handling the signal";
+    EXPECT_TRUE(supportReached) << "no run got as far as the support window";
 }
