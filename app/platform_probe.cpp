@@ -55,7 +55,6 @@ bool LocalXSocketAnswers(QByteArray display)
     const QByteArray socket = "/tmp/.X11-unix/X" + display.mid(1).split('.').front();
     return SocketAnswers(socket) || SocketAnswers(socket, true);
 }
-#endif
 
 // What libxcb writes to standard error meanwhile: a refusing server's
 // reason, which belongs in the program's one line, not beside it.
@@ -95,6 +94,7 @@ private:
     int m_pipe[2] = {-1, -1};
     int m_saved = -1;
 };
+#endif
 
 // A real connection, authorization included: a server that answers may
 // still refuse a program without its key (a wrong XAUTHORITY after su or
