@@ -146,6 +146,7 @@ bench:
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/paint_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@bench/startup.sh $(BUILD_DIR)/bin
 	@bench/idle.sh $(BUILD_DIR)/bin
+	@bench/idle_wayland.sh $(BUILD_DIR)/bin
 	@bench/cli_startup.sh $(BUILD_DIR)/bin
 
 run: build

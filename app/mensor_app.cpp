@@ -3,6 +3,7 @@
 #include "app/termination.h"
 #include "converter/fonts.h"
 #include "widgets/accessibility.h"
+#include "widgets/caret_rest.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -109,6 +110,7 @@ void ConfigureApplication()
     InstallFonts();
     // Before any window: a screen reader may ask about controls as they are made.
     InstallAccessibleKinds();
+    RestCaretWhenIdle();
 }
 
 } // namespace mensor

@@ -1,37 +1,40 @@
 #!/usr/bin/env bash
-# Idle cost under Xvfb, side by side with the minimal Qt Widgets window: share
-# of one core over 30 s with the window shown (help hidden, about closed),
-# resident memory after start, then the share while the help line scrolls,
-# then the CPU time over 30 s once it is minimised with its "--" button.
+# Idle cost under Xvfb, side by side with a plain Qt Widgets window that only
+# repaints two 137 x 6 strips ten times a second (minimal_window --strips),
+# the least that showing the converter's 100 ms cycle takes: share of one core
+# and wake-ups per second over 30 s with the window shown and holding the
+# keyboard focus (help hidden, about closed, the caret in the value field at
+# rest), resident memory after start, then the share while the help line
+# scrolls, then the CPU time over 30 s once it is minimised with its "--"
+# button.
 set -euo pipefail
 bin=${1:-build/bin}
 seconds=${IDLE_SECONDS:-30}
-source "$(dirname "$0")/xvfb.sh"
+here=$(dirname "$0")
+source "$here/xvfb.sh"
+source "$here/idle_common.sh"
+copy=$(fresh_copy "$bin")
+trap 'kill $xvfb ${app:-} ${yardstick:-} 2>/dev/null || true; rm -rf "$copy"' EXIT
 
-# Nanoseconds on a CPU per thread ("tid ns" lines), and the time the threads
-# alive at the end spent since a first snapshot (a thread that ended before
-# then, such as one of the start, is left out instead of counting negative).
-cpu_snapshot() { for t in /proc/"$1"/task/*; do echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat")"; done 2>/dev/null; }
-cpu_ns_since() { awk 'NR == FNR {before[$1] = $2; next} {s += $2 - before[$1]} END {print s + 0}' <(echo "$2") <(cpu_snapshot "$1"); }
-rss_mb() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' /proc/"$1"/status; }
-share() { awk -v ns="$1" -v s="$seconds" 'BEGIN {printf "%.3f", 100 * ns / (s * 1e9)}'; }
-
-"$bin/Mensor2" >/dev/null 2>&1 &
+"$copy/Mensor2" >/dev/null 2>&1 &
 app=$!
-# Beside the converter, not over it: the help line is clicked and read below.
-"$bin/minimal_window" -qwindowgeometry 405x648+560+0 >/dev/null 2>&1 &
+# Beside the converter (centred, 309 to 714 on the 1024 x 768 screen), not
+# over it: the help line is clicked and read below.
+"$bin/minimal_window" --strips -qwindowgeometry 405x648+715+0 >/dev/null 2>&1 &
 yardstick=$!
-sleep 3 # both windows up and settled
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mensor v2\.0$' | head -n 1)
+# Focused as a desktop focuses a window it opens: the caret blinks in the
+# value field until nobody has worked with the window for ten seconds.
+xdotool windowfocus --sync "$window"
+sleep 13
 app_rss=$(rss_mb $app) yardstick_rss=$(rss_mb $yardstick)
-a0=$(cpu_snapshot $app) y0=$(cpu_snapshot $yardstick)
+a0=$(process_snapshot $app) y0=$(process_snapshot $yardstick)
 sleep "$seconds"
-a=$(cpu_ns_since $app "$a0") y=$(cpu_ns_since $yardstick "$y0")
-ms() { awk -v ns="$1" 'BEGIN {printf "%.1f", ns / 1e6}'; }
-echo "idle for ${seconds} s: Mensor2 $(share "$a") % of one core, $(ms "$a") ms (target <= 0.35 %), resident ${app_rss} MB after start (target <= 40 MB); minimal Qt window $(share "$y") %, $(ms "$y") ms, ${yardstick_rss} MB"
+a=$(process_since $app "$a0") y=$(process_since $yardstick "$y0")
+echo "idle on X11 for ${seconds} s: Mensor2 $(describe "$a" "$seconds"), resident ${app_rss} MB after start (target <= 40 MB); plain Qt window repainting two 137x6 strips $(describe "$y" "$seconds"), ${yardstick_rss} MB (target: Mensor2 at most as much CPU)"
 
 kill $yardstick
 # The help line: a click on "Show Help" (112, 608, 89 x 27 in the window).
-window=$(xdotool search --name '^Mensor v2\.0$' | head -n 1)
 # Whether the line moves is read from the screen when ImageMagick is there.
 help_line() {
     if command -v import >/dev/null; then
@@ -46,15 +49,15 @@ if [ -n "$before" ] && [ "$(help_line)" = "$before" ]; then
     echo "help scrolling: skipped, the help line does not move after a click on Show Help"
 else
     sleep 1
-    a0=$(cpu_snapshot $app)
+    a0=$(process_snapshot $app)
     sleep "$seconds"
-    echo "help scrolling for ${seconds} s: Mensor2 $(share "$(cpu_ns_since $app "$a0")") % of one core (target <= 1 %)"
+    echo "help scrolling for ${seconds} s: Mensor2 $(describe "$(process_since $app "$a0")" "$seconds") (target <= 1 %)"
 fi
 
 # Minimised (help still on): "--" is at 372, 0, 17 x 15 on the title bar.
 xdotool mousemove --window "$window" 380 7 click 1
 sleep 2
-a0=$(cpu_snapshot $app)
+a0=$(process_snapshot $app)
 sleep "$seconds"
-a=$(cpu_ns_since $app "$a0")
-echo "minimised for ${seconds} s: Mensor2 $(ms "$a") ms of CPU (target <= 5 ms per 30 s), $(share "$a") % of one core"
+a=$(process_since $app "$a0")
+echo "minimised for ${seconds} s: Mensor2 $(echo "$a" | awk '{printf "%.1f ms of CPU", $1 / 1e6}') (target <= 5 ms per 30 s), $(describe "$a" "$seconds")"

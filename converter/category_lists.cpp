@@ -29,8 +29,10 @@ const QStringList& ListTexts(TMeasureCategory category)
 
 int SelectedRow(const QListWidget* list)
 {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.front());
+    // The tick asks twice every 100 ms: the selection model answers from
+    // what it holds, where selectedItems() would build a list each time.
+    const QItemSelection selection = list->selectionModel()->selection();
+    return selection.isEmpty() ? -1 : selection.front().top();
 }
 
 void SelectRow(QListWidget* list, int row)

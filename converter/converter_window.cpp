@@ -58,6 +58,10 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     m_resultButtons = {m_ui->ButtonTransferTo, m_ui->ButtonCopyTo, m_ui->ButtonResetTo,
                        m_ui->ButtonViceVersoTo};
     setUpFonts();
+    // Topmost in their groups, which nothing else there overlaps: the repaint
+    // of a tick then has no sibling above a bar to look through.
+    m_ui->XProgress1->raise();
+    m_ui->XProgress2->raise();
     setUpDesignColors();
     connectControls();
     setUpHelpAndAbout();
@@ -77,11 +81,12 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     m_timerProgress = new QTimer(this);
     m_timerProgress->setObjectName(QStringLiteral("TimerProgress"));
     m_timerProgress->setInterval(kTickMilliseconds);
-    // Queued: a tick may open a modal window, and a timer never fires again
-    // while its own timeout is still being handled. Run from the event loop,
-    // the tick leaves the timer free to keep ticking inside that window.
-    connect(m_timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer,
-            Qt::QueuedConnection);
+    // Direct: a timer never fires again while its own timeout is being
+    // handled, so the tick opens no modal window itself (the support window
+    // comes from the event loop, see EditToChange), and ticks go on in it.
+    // Queued, every tick would cost the idle window a posted event and an
+    // extra turn of its event loop.
+    connect(m_timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer);
     m_timerProgress->start();
 }
 

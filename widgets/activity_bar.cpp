@@ -1,6 +1,7 @@
 #include "widgets/activity_bar.h"
 
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -34,35 +35,61 @@ int ActivityBar::filledWidth() const
 void ActivityBar::setBackgroundColor(const QColor& color)
 {
     m_background = color;
+    m_fill = {};
     update();
 }
 
 void ActivityBar::setGradientColor(const QColor& color)
 {
     m_gradient = color;
+    m_fill = {};
     update();
 }
 
 void ActivityBar::setBarColor(const QColor& color)
 {
     m_bar = color;
+    m_fill = {};
     update();
 }
 
-void ActivityBar::paintEvent(QPaintEvent*)
+void ActivityBar::resizeEvent(QResizeEvent* event)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), m_background);
-    const int filled = filledWidth();
-    if (filled <= 0)
-        return;
+    m_fill = {};
+    QWidget::resizeEvent(event);
+}
+
+QPixmap ActivityBar::paintedFill(qreal pixelRatio) const
+{
+    QPixmap fill(size() * pixelRatio);
+    fill.setDevicePixelRatio(pixelRatio);
+    fill.fill(m_background);
     // The bar glows in its own colour along the middle and fades into the
     // gradient colour at the top and bottom edges.
     QLinearGradient gradient(0, 0, 0, height());
     gradient.setColorAt(0.0, m_gradient);
     gradient.setColorAt(0.5, m_bar);
     gradient.setColorAt(1.0, m_gradient);
-    painter.fillRect(QRect(0, 0, filled, height()), gradient);
+    QPainter(&fill).fillRect(rect(), gradient);
+    return fill;
+}
+
+void ActivityBar::paintEvent(QPaintEvent* event)
+{
+    const int filledWidth = this->filledWidth();
+    const QRect filled = QRect(0, 0, filledWidth, height()) & event->rect();
+    const QRect empty = QRect(filledWidth, 0, width() - filledWidth, height()) & event->rect();
+    QPainter painter(this);
+    if (!filled.isEmpty()) {
+        const qreal ratio = devicePixelRatio();
+        if (m_fill.isNull() || m_fill.devicePixelRatio() != ratio)
+            m_fill = paintedFill(ratio);
+        painter.drawPixmap(
+            filled, m_fill,
+            QRectF(QPointF(filled.topLeft()) * ratio, QSizeF(filled.size()) * ratio));
+    }
+    if (!empty.isEmpty())
+        painter.fillRect(empty, m_background);
 }
 
 } // namespace mensor

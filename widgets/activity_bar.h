@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 namespace mensor {
@@ -32,10 +33,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int filledWidth() const;
+    QPixmap paintedFill(qreal pixelRatio) const;
 
+    // The bar filled from end to end, painted once: a tick copies the few
+    // columns it exposes from it instead of building the gradient again.
+    QPixmap m_fill; // null when it must be painted again
     static constexpr int kMinimum = 0;
     static constexpr int kMaximum = 100;
     int m_position = 50;

@@ -1,15 +1,20 @@
 #include "app/mensor_app.h"
 #include "side/support_window.h"
 #include "tests/gui/fakes.h"
+#include "widgets/activity_bar.h"
 #include "widgets/glow_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QProcess>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace mensor;
@@ -136,4 +141,86 @@ TEST(HighDensity, PicturesDrawAtTheScreensDensity)
         const QImage drawn(QString::fromLatin1(picture.file));
         EXPECT_TRUE(shown.toImage().convertToFormat(drawn.format()) == drawn);
     }
+}
+
+// An activity bar repaints only the columns each tick moves it by, copied from
+// a picture of the whole bar it keeps: after many ticks and colour changes the
+// window holds the bar as designed, at one and at two pixels per point.
+TEST(HighDensity, ActivityBarMovedTickByTickLooksAsDesigned)
+{
+    QWidget window;
+    window.resize(157, 20);
+    auto* bar = new ActivityBar(&window);
+    bar->setGeometry(10, 7, 137, 6);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const qreal ratio = window.devicePixelRatio();
+    // The pixels as the window's backing store holds them after the repaints.
+    const auto shown = [&] {
+        QApplication::processEvents();
+        QPaintDevice* store = window.backingStore()->paintDevice();
+        EXPECT_EQ(store->devType(), QInternal::Image);
+        const QRect area(bar->geometry().topLeft() * ratio, bar->size() * ratio);
+        return static_cast<QImage*>(store)->copy(area).convertToFormat(QImage::Format_RGB32);
+    };
+    // The designed look: the background, and over the filled part the bar's
+    // colour along the middle fading into the gradient colour at both edges.
+    const auto designed = [&] {
+        QImage image(bar->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        painter.fillRect(bar->rect(), bar->backgroundColor());
+        QLinearGradient glow(0, 0, 0, bar->height());
+        glow.setColorAt(0, bar->gradientColor());
+        glow.setColorAt(0.5, bar->barColor());
+        glow.setColorAt(1, bar->gradientColor());
+        painter.fillRect(QRect(0, 0, bar->width() * bar->position() / 100, bar->height()), glow);
+        return image;
+    };
+    EXPECT_TRUE(shown() == designed()) << "as first shown";
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"up",
+         [&] {
+             bar->setPosition(bar->position() + 1);
+         }},
+        {"bar colour",
+         [&] {
+             bar->setBarColor(QColor(0xFF, 0x80, 0x40));
+         }},
+        {"down",
+         [&] {
+             bar->setPosition(bar->position() - 1);
+         }},
+        {"gradient colour",
+         [&] {
+             bar->setGradientColor(QColor(0x10, 0x20, 0x80));
+         }},
+        {"up again",
+         [&] {
+             bar->setPosition(bar->position() + 1);
+         }},
+        {"background colour",
+         [&] {
+             bar->setBackgroundColor(QColor(0x30, 0x30, 0x30));
+         }},
+        {"to the end",
+         [&] {
+             bar->setPosition(100);
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (int i = 0; i < 23; ++i) {
+            step.change();
+            QApplication::processEvents(); // each tick painted on its own
+        }
+        EXPECT_TRUE(shown() == designed()) << "at position " << bar->position();
+    }
+    if (ratio != 2)
+        AtTwiceTheDensity();
 }
