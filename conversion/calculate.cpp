@@ -7,6 +7,7 @@
 #include <cmath>
 
 namespace mensor {
+inline namespace MENSOR_EXTENDED_ABI {
 
 namespace {
 
@@ -33,20 +34,20 @@ CalcNumber ConvertNumber(const CalcRequest& request)
     // Names the table lacks (and every name of Time) have the factor 0.
     const double source = FindFactor(request.category, request.source);
     const double target = FindFactor(request.category, request.target);
-    const std::optional<long double> value =
-        TextToExtended(request.input, request.decimalSeparator);
+    const ExtendedScope scope;
+    const std::optional<Extended> value = TextToExtended(request.input, request.decimalSeparator);
     if (!value)
         return {0, ConversionError::InvalidNumber, {}};
     if (ListedWithoutFactor(request.category, request.source, source))
         return {0, ConversionError::NoFactor, request.source};
     if (ListedWithoutFactor(request.category, request.target, target))
         return {0, ConversionError::NoFactor, request.target};
-    long double result = *value;
+    Extended result = *value;
     if (source != target) {
         if (target == 0)
             return {0, ConversionError::DivisionByZero, {}};
         // The ratio first, then the product: the order changes the last bits.
-        const long double ratio = static_cast<long double>(source) / target;
+        const Extended ratio = Extended(source) / Extended(target);
         result = *value * ratio;
     }
     const double rounded = static_cast<double>(result);
@@ -65,4 +66,5 @@ CalcResult Calculate(const CalcRequest& request)
     return {FormatResult(number.value, request.decimals), ConversionError::None, {}};
 }
 
+} // namespace MENSOR_EXTENDED_ABI
 } // namespace mensor

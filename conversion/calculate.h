@@ -2,6 +2,7 @@
 
 #include "conversion/category.h"
 #include "conversion/conversion_error.h"
+#include "conversion/extended.h"
 
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ struct CalcNumber
     std::string_view measure; // with NoFactor: the measure without a factor
 };
 
+inline namespace MENSOR_EXTENDED_ABI {
+
 // Whether a measure converts in its category: Temperatures by list position,
 // the linear categories by factor. A list may offer a name its category's
 // table lacks ("Greece: Medimnos", a dry measure, under Weights).
@@ -51,5 +54,7 @@ CalcNumber ConvertNumber(const CalcRequest& request);
 // A measure the category lists without a factor fails with NoFactor, after
 // the input was read; names the lists do not hold keep the factor 0.
 CalcResult Calculate(const CalcRequest& request);
+
+} // namespace MENSOR_EXTENDED_ABI
 
 } // namespace mensor

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#if defined(__GLIBC__)
+#if MENSOR_X87_EXTENDED && defined(__GLIBC__)
 #include <clocale>
 #include <locale.h>
 #endif
 
 namespace mensor {
+inline namespace MENSOR_EXTENDED_ABI {
 
 namespace {
 
@@ -18,7 +19,7 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-#if !defined(__GLIBC__)
+#if MENSOR_X87_EXTENDED && !defined(__GLIBC__)
 // Whether an out-of-range `canonical` lies above the range rather than below
 // it: its first significant digit stands at a power of ten of 0 or more.
 bool AboveRange(const std::string& canonical)
@@ -49,9 +50,11 @@ bool AboveRange(const std::string& canonical)
 #endif
 
 // `canonical` is ASCII: [-]digits[.digits][e[-]digits], always "." as point.
-long double ReadCanonical(const std::string& canonical)
+Extended ReadCanonical(const std::string& canonical)
 {
-#if defined(__GLIBC__)
+#if !MENSOR_X87_EXTENDED
+    return ReadSoftExtended(canonical);
+#elif defined(__GLIBC__)
     // One "C" locale for the whole run: strtold alone would follow setlocale().
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtold_l(canonical.c_str(), nullptr, cLocale);
@@ -126,7 +129,7 @@ std::string FormatScientific(bool negative, double magnitude)
 
 } // namespace
 
-std::optional<long double> TextToExtended(std::string_view text, std::string_view decimalSeparator)
+std::optional<Extended> TextToExtended(std::string_view text, std::string_view decimalSeparator)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -184,8 +187,8 @@ std::optional<long double> TextToExtended(std::string_view text, std::string_vie
     if (i != n)
         return std::nullopt;
 
-    const long double value = ReadCanonical(canonical);
-    if (std::isinf(value))
+    const Extended value = ReadCanonical(canonical);
+    if (IsInfinite(value))
         return std::nullopt;
     return value;
 }
@@ -239,4 +242,5 @@ std::string FormatResult(double value, int decimals)
     return digits;
 }
 
+} // namespace MENSOR_EXTENDED_ABI
 } // namespace mensor

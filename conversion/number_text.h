@@ -1,17 +1,13 @@
 #pragma once
 
-#include <limits>
+#include "conversion/extended.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Results are exact only with x87 extended precision; a long double that is
-// a double (MSVC) or a 128-bit software type (AArch64) gives other digits.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Mensor needs the 80-bit extended long double (64-bit mantissa): build it on "
-              "x86 or x86-64 with GCC or Clang, e.g. on Linux with glibc");
-
 namespace mensor {
+inline namespace MENSOR_EXTENDED_ABI {
 
 // Reads a decimal number the way the input field is read: optional blanks
 // around it, an optional sign, digits with at most one decimal separator, an
@@ -19,11 +15,12 @@ namespace mensor {
 // (signed or not) reads as 0. The result is correctly rounded to extended
 // precision and never depends on the process locale. Empty when the text is
 // not a number or lies beyond the extended range.
-std::optional<long double> TextToExtended(std::string_view text, std::string_view decimalSeparator);
+std::optional<Extended> TextToExtended(std::string_view text, std::string_view decimalSeparator);
 
 // Writes a result: fixed-point with exactly `decimals` decimals (0 to 10), "."
 // as separator, no grouping, no blanks; the sign of a negative zero is kept.
 // Magnitudes from 2^120 on use the scientific form d.dddddddddddddddddE+dddd.
 std::string FormatResult(double value, int decimals);
 
+} // namespace MENSOR_EXTENDED_ABI
 } // namespace mensor

@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace mensor {
+inline namespace MENSOR_EXTENDED_ABI {
 
 namespace {
 
@@ -25,15 +26,17 @@ constexpr int Pair(Scale from, Scale to)
     return from * kTemperatureScaleCount + to;
 }
 
-// The constants are the nearest extended values, not doubles; every formula is
-// computed exactly in the order written (no factoring into a single ratio).
-constexpr long double k273_15 = 273.15L;
-constexpr long double k373_15 = 373.15L;
-constexpr long double k459_67 = 459.67L;
-constexpr long double k491_67 = 491.67L;
-constexpr long double k671_67 = 671.67L;
+// The constants are the nearest extended values, not doubles, read from their
+// text as the x87 build reads them; every formula is computed exactly in the
+// order written (no factoring into a single ratio).
+const Extended k273_15 = 273.15_x87;
+const Extended k373_15 = 373.15_x87;
+const Extended k459_67 = 459.67_x87;
+const Extended k491_67 = 491.67_x87;
+const Extended k671_67 = 671.67_x87;
+const Extended k7_5 = 7.5_x87;
 
-long double Formula(int pair, long double x)
+Extended Formula(int pair, Extended x)
 {
     switch (pair) {
     case Pair(Celsius, Delisle):
@@ -49,7 +52,7 @@ long double Formula(int pair, long double x)
     case Pair(Celsius, Reaumur):
         return x * 4 / 5;
     case Pair(Celsius, Romer):
-        return x * 21 / 40 + 7.5L;
+        return x * 21 / 40 + k7_5;
 
     case Pair(Delisle, Celsius):
         return 100 - x * 2 / 3;
@@ -79,7 +82,7 @@ long double Formula(int pair, long double x)
     case Pair(Fahrenheit, Reaumur):
         return (x - 32) * 4 / 9;
     case Pair(Fahrenheit, Romer):
-        return (x - 32) * 7 / 24 + 7.5L;
+        return (x - 32) * 7 / 24 + k7_5;
 
     case Pair(Kelvin, Celsius):
         return x - k273_15;
@@ -94,7 +97,7 @@ long double Formula(int pair, long double x)
     case Pair(Kelvin, Reaumur):
         return (x - k273_15) * 4 / 5;
     case Pair(Kelvin, Romer):
-        return (x - k273_15) * 21 / 40 + 7.5L;
+        return (x - k273_15) * 21 / 40 + k7_5;
 
     case Pair(Newton, Celsius):
         return x * 100 / 33;
@@ -109,7 +112,7 @@ long double Formula(int pair, long double x)
     case Pair(Newton, Reaumur):
         return x * 80 / 33;
     case Pair(Newton, Romer):
-        return x * 35 / 22 + 7.5L;
+        return x * 35 / 22 + k7_5;
 
     case Pair(Rankine, Celsius):
         return (x - k491_67) * 5 / 9;
@@ -124,7 +127,7 @@ long double Formula(int pair, long double x)
     case Pair(Rankine, Reaumur):
         return (x - k491_67) * 4 / 9;
     case Pair(Rankine, Romer):
-        return (x - k491_67) * 7 / 24 + 7.5L;
+        return (x - k491_67) * 7 / 24 + k7_5;
 
     case Pair(Reaumur, Celsius):
         return x * 5 / 4;
@@ -139,22 +142,22 @@ long double Formula(int pair, long double x)
     case Pair(Reaumur, Rankine):
         return x * 9 / 4 + k491_67;
     case Pair(Reaumur, Romer):
-        return x * 21 / 32 + 7.5L;
+        return x * 21 / 32 + k7_5;
 
     case Pair(Romer, Celsius):
-        return (x - 7.5L) * 40 / 21;
+        return (x - k7_5) * 40 / 21;
     case Pair(Romer, Delisle):
         return (60 - x) * 20 / 7;
     case Pair(Romer, Fahrenheit):
-        return (x - 7.5L) * 24 / 7 + 32;
+        return (x - k7_5) * 24 / 7 + 32;
     case Pair(Romer, Kelvin):
-        return (x - 7.5L) * 40 / 21 + k273_15;
+        return (x - k7_5) * 40 / 21 + k273_15;
     case Pair(Romer, Newton):
-        return (x - 7.5L) * 22 / 35;
+        return (x - k7_5) * 22 / 35;
     case Pair(Romer, Rankine):
-        return (x - 7.5L) * 24 / 7 + k491_67;
+        return (x - k7_5) * 24 / 7 + k491_67;
     case Pair(Romer, Reaumur):
-        return (x - 7.5L) * 32 / 21;
+        return (x - k7_5) * 32 / 21;
     }
     return x; // equal positions
 }
@@ -171,10 +174,11 @@ CalcNumber ConvertTemperature(int sourcePos, int targetPos, std::string_view inp
 {
     if (!IsScale(sourcePos) || !IsScale(targetPos))
         return {};
-    const std::optional<long double> x = TextToExtended(input, decimalSeparator);
+    const ExtendedScope scope;
+    const std::optional<Extended> x = TextToExtended(input, decimalSeparator);
     if (!x)
         return {0, ConversionError::InvalidNumber, {}};
-    const long double result =
+    const Extended result =
         sourcePos == targetPos ? *x : Formula(sourcePos * kTemperatureScaleCount + targetPos, *x);
     const double rounded = static_cast<double>(result);
     if (!std::isfinite(rounded))
@@ -182,4 +186,5 @@ CalcNumber ConvertTemperature(int sourcePos, int targetPos, std::string_view inp
     return {rounded, ConversionError::None, {}};
 }
 
+} // namespace MENSOR_EXTENDED_ABI
 } // namespace mensor

@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -37,6 +38,16 @@ struct Redirects
     bool closeOut = false;         // no standard output at all
 };
 
+// The real program's command line; a cross build starts it through the
+// emulator this test runs under.
+std::vector<std::string> CommandLine(std::vector<std::string> args)
+{
+    args.insert(args.begin(), MENSOR_CONVERT_BIN);
+    if (std::string_view(MENSOR_CONVERT_EMULATOR) != "")
+        args.insert(args.begin(), MENSOR_CONVERT_EMULATOR);
+    return args;
+}
+
 // Runs the real program with `input` on its standard input.
 RunResult Spawned(std::vector<std::string> args, const std::string& input = {},
                   const Redirects& redirects = {})
@@ -60,7 +71,7 @@ RunResult Spawned(std::vector<std::string> args, const std::string& input = {},
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    args.insert(args.begin(), MENSOR_CONVERT_BIN);
+    args = CommandLine(std::move(args));
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -89,7 +100,7 @@ pid_t Start(std::vector<std::string> args, int in, int out, int err,
     posix_spawn_file_actions_adddup2(&actions, err, 2);
     for (int end : parentEnds)
         posix_spawn_file_actions_addclose(&actions, end);
-    args.insert(args.begin(), MENSOR_CONVERT_BIN);
+    args = CommandLine(std::move(args));
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -185,10 +196,13 @@ TEST(ConvertCliProgram, BatchAnswersBeforeTheNextLineArrives)
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
     posix_spawn_file_actions_addclose(&actions, toChild[1]);
     posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-    std::string program = MENSOR_CONVERT_BIN, batch = "--batch";
-    char* argv[] = {program.data(), batch.data(), nullptr};
+    std::vector<std::string> args = CommandLine({"--batch"});
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);

@@ -9,6 +9,22 @@
 
 using namespace mensor;
 
+namespace {
+
+// Whether `text` reads as exactly `expected`, sign of zero included.
+void ExpectReads(std::string_view text, std::string_view separator, std::optional<double> expected)
+{
+    const auto value = TextToExtended(text, separator);
+    ASSERT_EQ(value.has_value(), expected.has_value());
+    if (value) {
+        const double rounded = static_cast<double>(*value);
+        EXPECT_EQ(rounded, *expected);
+        EXPECT_EQ(std::signbit(rounded), std::signbit(*expected));
+    }
+}
+
+} // namespace
+
 TEST(TextToExtended, FollowsTheInputGrammar)
 {
     const struct
@@ -16,23 +32,23 @@ TEST(TextToExtended, FollowsTheInputGrammar)
         const char* name;
         std::string_view text;
         std::string_view separator;
-        std::optional<long double> expected;
+        std::optional<double> expected;
     } cases[] = {
-        {"integer", "42", ".", 42.0L},
-        {"decimal", "2.5", ".", 2.5L},
-        {"comma separator", "2,5", ",", 2.5L},
+        {"integer", "42", ".", 42.0},
+        {"decimal", "2.5", ".", 2.5},
+        {"comma separator", "2,5", ",", 2.5},
         {"point refused when comma is the separator", "2.5", ",", std::nullopt},
         {"comma refused when point is the separator", "2,5", ".", std::nullopt},
-        {"blanks around", "  -7.25   ", ".", -7.25L},
-        {"plus sign", "+3", ".", 3.0L},
-        {"leading separator", ".5", ".", 0.5L},
-        {"trailing separator", "5.", ".", 5.0L},
-        {"lone separator", ".", ".", 0.0L},
-        {"signed lone separator", "-,", ",", -0.0L},
-        {"exponent", "1.5e3", ".", 1500.0L},
-        {"upper-case exponent with sign", "25E-1", ".", 2.5L},
-        {"exponent with plus", "1e+2", ".", 100.0L},
-        {"multibyte separator", "3\u066B75", "\u066B", 3.75L},
+        {"blanks around", "  -7.25   ", ".", -7.25},
+        {"plus sign", "+3", ".", 3.0},
+        {"leading separator", ".5", ".", 0.5},
+        {"trailing separator", "5.", ".", 5.0},
+        {"lone separator", ".", ".", 0.0},
+        {"signed lone separator", "-,", ",", -0.0},
+        {"exponent", "1.5e3", ".", 1500.0},
+        {"upper-case exponent with sign", "25E-1", ".", 2.5},
+        {"exponent with plus", "1e+2", ".", 100.0},
+        {"multibyte separator", "3\u066B75", "\u066B", 3.75},
         {"empty", "", ".", std::nullopt},
         {"blanks only", "   ", ".", std::nullopt},
         {"lone minus", "-", ".", std::nullopt},
@@ -48,33 +64,51 @@ TEST(TextToExtended, FollowsTheInputGrammar)
         {"nan word", "nan", ".", std::nullopt},
         {"beyond extended range", "1e5000", ".", std::nullopt},
         {"huge exponent", "1e99999999999999999999", ".", std::nullopt},
-        {"below extended range reads as zero", "1e-99999", ".", 0.0L},
-        {"below extended range keeps the sign", "-1e-99999", ".", -0.0L},
-        {"huge negative exponent", "-1e-99999999999999999999", ".", -0.0L},
-        {"many digits scaled below the range", "123456789e-5000", ".", 0.0L},
+        {"below extended range reads as zero", "1e-99999", ".", 0.0},
+        {"below extended range keeps the sign", "-1e-99999", ".", -0.0},
+        {"huge negative exponent", "-1e-99999999999999999999", ".", -0.0},
+        {"leading zeros and a huge negative exponent", "0.05e-99999999999999999999", ".", 0.0},
+        {"many digits scaled below the range", "123456789e-5000", ".", 0.0},
         {"fraction scaled beyond the range", "0.0001e4937", ".", std::nullopt},
-        {"inside extended, beyond double", "1e400", ".", 1e400L},
+        {"inside extended, beyond double", "1e400", ".", HUGE_VAL},
         {"invalid UTF-8", "1\xFF", ".", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto value = TextToExtended(c.text, c.separator);
-        ASSERT_EQ(value.has_value(), c.expected.has_value());
-        if (value) {
-            EXPECT_EQ(*value, *c.expected);
-            EXPECT_EQ(std::signbit(*value), std::signbit(*c.expected));
-        }
+        ExpectReads(c.text, c.separator, c.expected);
     }
 }
 
+// The value read, as the x87 stores it, on every CPU: the nearest extended
+// value, ties to even, with the x87's range and subnormals.
 TEST(TextToExtended, RoundsCorrectlyToExtendedPrecision)
 {
-    // 0.1 is not a double: the extended value is closer to a tenth.
-    EXPECT_EQ(*TextToExtended("0.1", "."), 0.1L);
-    EXPECT_NE(*TextToExtended("0.1", "."), static_cast<long double>(0.1));
-    // A long digit string still rounds once, to the nearest extended value.
-    const std::string longText = "0." + std::string(5000, '3');
-    EXPECT_EQ(*TextToExtended(longText, "."), 1.0L / 3.0L);
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::string_view bits;
+    } cases[] = {
+        // 0.1 is not a double: the extended value is closer to a tenth.
+        {"a tenth", "0.1", "3ffb:cccccccccccccccd"},
+        {"a temperature constant", "273.15", "4007:8893333333333333"},
+        // A long digit string still rounds once, to the nearest extended value.
+        {"a third in five thousand digits", "0." + std::string(5000, '3'), "3ffd:aaaaaaaaaaaaaaab"},
+        {"tie at 2^64 + 1 to even below", "18446744073709551617", "403f:8000000000000000"},
+        {"tie at 2^64 + 3 to even above", "18446744073709551619", "403f:8000000000000002"},
+        {"largest value", "1.18973149535723176502e4932", "7ffe:ffffffffffffffff"},
+        {"smallest normal", "3.3621031431120935063e-4932", "0001:8000000000000000"},
+        {"smallest subnormal", "3.6451995318824746025e-4951", "0000:0000000000000001"},
+        {"beyond double", "1e400", "452f:da763fc8cb9ff9e6"},
+        {"below the smallest subnormal's half", "1e-4952", "0000:0000000000000000"},
+        {"negative zero", "-0", "8000:0000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto value = TextToExtended(c.text, ".");
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(ToText(ExtendedBits(*value)), c.bits);
+    }
 }
 
 TEST(TextToExtended, IgnoresTheProcessLocale)
@@ -86,7 +120,7 @@ TEST(TextToExtended, IgnoresTheProcessLocale)
     ::unsetenv("LOCPATH");
     ASSERT_TRUE(commaLocale) << "the test locale " MENSOR_TEST_LOCALES "/de_DE.UTF-8 is missing";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    EXPECT_EQ(TextToExtended("1.5", "."), 1.5L);
+    ExpectReads("1.5", ".", 1.5);
     EXPECT_EQ(FormatResult(1.5, 1), "1.5");
     std::setlocale(LC_ALL, previous.c_str());
 }

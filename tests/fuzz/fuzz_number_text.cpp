@@ -14,10 +14,9 @@
 
 namespace {
 
-bool SameBits(long double a, long double b)
+bool SameBits(const mensor::Extended& a, const mensor::Extended& b)
 {
-    // Compares the 80 significant bits only; the padding bytes are undefined.
-    return std::memcmp(&a, &b, 10) == 0;
+    return mensor::ExtendedBits(a) == mensor::ExtendedBits(b);
 }
 
 void Check(bool condition, const char* what)
@@ -46,9 +45,11 @@ bool OnlyNumberCharacters(std::string_view text)
 }
 
 // The C library's reading of the same text, when the text is made only of
-// characters both readers know and strtold takes all of it.
-void CompareWithStrtold(std::string_view text, const std::optional<long double>& read)
+// characters both readers know and strtold takes all of it; where long double
+// is the x87 type (the MPFR model has a fuzz target of its own).
+void CompareWithStrtold(std::string_view text, const std::optional<mensor::Extended>& read)
 {
+#if MENSOR_X87_EXTENDED
     std::string_view trimmed = text;
     while (!trimmed.empty() && trimmed.front() == ' ')
         trimmed.remove_prefix(1);
@@ -79,6 +80,10 @@ void CompareWithStrtold(std::string_view text, const std::optional<long double>&
     }
     Check(read.has_value(), "a number strtold reads whole is refused");
     Check(SameBits(*read, expected), "the value differs from strtold's");
+#else
+    (void)text;
+    (void)read;
+#endif
 }
 
 } // namespace
@@ -99,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(SameBits(*comma, *commaAgain), "a second reading gives another value");
 
     if (point)
-        Check(!std::isinf(*point) && !std::isnan(*point), "a reading is not finite");
+        Check((mensor::ExtendedBits(*point).signExponent & 0x7FFF) != 0x7FFF,
+              "a reading is not finite");
 
     // The same number written with the other separator reads the same.
     if (text.find(',') == std::string_view::npos) {
