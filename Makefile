@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages needed to build, test and benchmark.
-DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
+DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libmpfr-dev \
         googletest libgtest-dev libgmock-dev libbenchmark-dev \
         fonts-liberation xvfb xauth xdotool libxcb1-dev locales qt6-wayland weston \
         libcurl4-openssl-dev openssl python3 python3-aiosmtpd \
@@ -66,7 +66,7 @@ FUZZ_DEPS := clang libclang-rt-14-dev
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_number_text fuzz_format_result fuzz_settings_file fuzz_color_text \
-                fuzz_clipboard_offer fuzz_mail fuzz_cli_batch
+                fuzz_clipboard_offer fuzz_mail fuzz_cli_batch fuzz_extended_model
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined \
               -fno-omit-frame-pointer -g -O1
 
