@@ -15,7 +15,7 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libmpfr-dev \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build test sanitize bench fuzz package package-test \
-        test-debian13 package-test-debian13 run format clean
+        test-debian13 package-test-debian13 test-arm64 run format clean
 
 all: build
 
@@ -138,6 +138,29 @@ package-test-debian13:
 	$(NEEDS_ROOT)
 	@$(MAKE) --no-print-directory deps DEPS="$(DEBIAN13_DEPS)"
 	@tests/debian13/in_root.sh $(DEBIAN13_ROOT) make package-test PACKAGE_DIR=$(DEBIAN13_BUILD) JOBS=$(JOBS)
+
+# arm64 (aarch64: Raspberry Pi 4 and 5, ARM laptops): the conversion engine,
+# mensor2-convert and their tests cross-built with Debian's aarch64 compiler
+# against arm64 libraries installed beside the host's through multiarch, and
+# run under qemu-user (the core tests start mensor2-convert through it too);
+# then mensor2-convert's output is compared with the x86 build's for every
+# measure of every category and every kind of input. Its packages are needed
+# for this alone, so `make deps` leaves them out.
+ARM64_DEPS := g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest-dev:arm64 \
+              libstdc++6:arm64
+ARM64_DIR ?= build-arm64
+
+test-arm64:
+	@dpkg --print-foreign-architectures | grep -qx arm64 || $(SUDO) dpkg --add-architecture arm64
+	@$(MAKE) --no-print-directory configure DEPS="$(DEPS) $(ARM64_DEPS)"
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mensor2-convert
+	@cmake -S . -B $(ARM64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DMENSOR_BUILD_GUI=OFF \
+	  $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ARM64_DIR) -j $(JOBS)
+	@cd $(ARM64_DIR) && ctest --output-on-failure -j $(JOBS)
+	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(ARM64_DIR)/bin/mensor2-convert \
+	  qemu-aarch64
 
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON
