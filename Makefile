@@ -99,23 +99,6 @@ fuzz:
 	done; \
 	if [ -n "$$failed" ]; then echo "fuzz: failed:$$failed"; exit 1; fi
 
-# A Debian package (CPack) of a Release build in a folder of its own: prefix
-# /usr, the installation file in /etc/xdg. `make package-test` builds it,
-# installs it, checks the installed program and purges it again; its tools
-# are needed for this alone, so `make deps` leaves them out.
-PACKAGE_DEPS := dpkg-dev file desktop-file-utils appstream
-PACKAGE_DIR ?= build-package
-
-package:
-	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(PACKAGE_DEPS)"
-	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DCMAKE_INSTALL_SYSCONFDIR=/etc -DMENSOR_BUILD_TESTS=OFF \
-	  $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
-
-package-test:
-	@tests/package/install_test.sh $(PACKAGE_DIR)
-
 # The same tests and package test in a minimal Debian 13 root (Qt 6.8, GCC 14),
 # made once with debootstrap from the archive apt uses here and kept in
 # DEBIAN13_ROOT; inside, `make deps` installs what they need and the builds go
@@ -149,6 +132,41 @@ package-test-debian13:
 ARM64_DEPS := g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest-dev:arm64 \
               libstdc++6:arm64
 ARM64_DIR ?= build-arm64
+
+# A Debian package (CPack) of a Release build in a folder of its own: prefix
+# /usr, the installation file in /etc/xdg. `make package-test` builds it,
+# installs it, checks the installed program and purges it again; its tools
+# are needed for this alone, so `make deps` leaves them out. `make package
+# ARCH=arm64` cross-builds the package for arm64 in build-package-arm64, the
+# window included, against arm64 libraries installed through multiarch.
+PACKAGE_DEPS := dpkg-dev file desktop-file-utils appstream
+HOST_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
+ARCH ?= $(HOST_ARCH)
+ifeq ($(ARCH),$(HOST_ARCH))
+PACKAGE_DIR ?= build-package
+PACKAGE_CROSS :=
+else ifeq ($(ARCH),arm64)
+PACKAGE_DIR ?= build-package-arm64
+PACKAGE_CROSS := -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+PACKAGE_DEPS += $(ARM64_DEPS) qt6-base-dev:arm64 libgl-dev:arm64 libcurl4-openssl-dev:arm64
+else
+$(error ARCH=$(ARCH): packages are built for $(HOST_ARCH) and arm64)
+endif
+
+package:
+	@$(if $(PACKAGE_CROSS),dpkg --print-foreign-architectures | grep -qx $(ARCH) || \
+	  $(SUDO) dpkg --add-architecture $(ARCH))
+	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(PACKAGE_DEPS)"
+	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_INSTALL_SYSCONFDIR=/etc -DMENSOR_BUILD_TESTS=OFF $(PACKAGE_CROSS) \
+	  $(CMAKE_FLAGS) >/dev/null
+	@DEB_HOST_ARCH=$(ARCH) cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
+	@for deb in $(PACKAGE_DIR)/mensor2_*_$(ARCH).deb; do \
+	  echo "$$deb: $$(dpkg-deb -f $$deb Architecture), depends on: $$(dpkg-deb -f $$deb Depends)"; \
+	done
+
+package-test:
+	@tests/package/install_test.sh $(PACKAGE_DIR)
 
 test-arm64:
 	@dpkg --print-foreign-architectures | grep -qx arm64 || $(SUDO) dpkg --add-architecture arm64

@@ -23,6 +23,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Without it the program still runs on X11 and through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A cross build packs for its target, named from the compiler's GNU triplet
+# (aarch64-linux-gnu: arm64); dpkg-shlibdeps needs DEB_HOST_ARCH set to it.
+if(CMAKE_CROSSCOMPILING AND CMAKE_LIBRARY_ARCHITECTURE)
+    execute_process(COMMAND dpkg-architecture -t${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+                    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
 # The installation file is the administrator's to edit: an upgrade keeps
 # their copy, and only a purge removes it.
 set(MENSOR_CONFFILES ${PROJECT_BINARY_DIR}/debian/conffiles)
