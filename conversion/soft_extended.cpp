@@ -20,12 +20,28 @@ constexpr long long kAboveRange = 5000;
 constexpr long long kBelowRange = -5000;
 constexpr long long kExponentCap = 1'000'000'000'000'000;
 
-// Rounds a result in the subnormal range once more, to the x87's grid, using
-// the direction of the first rounding so that the two make one.
-SoftExtended& Subnormalized(SoftExtended& value, int ternary)
+// A result rounded at 64 bits by `operation` (which writes into its first
+// argument and returns MPFR's ternary value), then in the subnormal range once
+// more, to the x87's grid: the first rounding's direction makes the two one.
+template <class Operation> SoftExtended Rounded(Operation operation)
 {
-    mpfr_subnormalize(value.get(), ternary, MPFR_RNDN);
-    return value;
+    SoftExtended r;
+    mpfr_subnormalize(r.get(), operation(r.get()), MPFR_RNDN);
+    return r;
+}
+
+SoftExtended SignedZero(bool negative)
+{
+    SoftExtended r;
+    mpfr_set_zero(r.get(), negative ? -1 : 1);
+    return r;
+}
+
+SoftExtended SignedInfinity(bool negative)
+{
+    SoftExtended r;
+    mpfr_set_inf(r.get(), negative ? -1 : 1);
+    return r;
 }
 
 bool IsDigit(char c)
@@ -64,51 +80,43 @@ SoftExtended::operator double() const noexcept
 
 SoftExtended operator+(const SoftExtended& a, const SoftExtended& b)
 {
-    SoftExtended r;
-    return Subnormalized(r, mpfr_add(r.get(), a.get(), b.get(), MPFR_RNDN));
+    return Rounded([&](mpfr_ptr r) { return mpfr_add(r, a.get(), b.get(), MPFR_RNDN); });
 }
 
 SoftExtended operator-(const SoftExtended& a, const SoftExtended& b)
 {
-    SoftExtended r;
-    return Subnormalized(r, mpfr_sub(r.get(), a.get(), b.get(), MPFR_RNDN));
+    return Rounded([&](mpfr_ptr r) { return mpfr_sub(r, a.get(), b.get(), MPFR_RNDN); });
 }
 
 SoftExtended operator*(const SoftExtended& a, const SoftExtended& b)
 {
-    SoftExtended r;
-    return Subnormalized(r, mpfr_mul(r.get(), a.get(), b.get(), MPFR_RNDN));
+    return Rounded([&](mpfr_ptr r) { return mpfr_mul(r, a.get(), b.get(), MPFR_RNDN); });
 }
 
 SoftExtended operator/(const SoftExtended& a, const SoftExtended& b)
 {
-    SoftExtended r;
-    return Subnormalized(r, mpfr_div(r.get(), a.get(), b.get(), MPFR_RNDN));
+    return Rounded([&](mpfr_ptr r) { return mpfr_div(r, a.get(), b.get(), MPFR_RNDN); });
 }
 
 // An int converts to extended exactly, so the mixed forms round only once too.
 SoftExtended operator+(const SoftExtended& a, int b)
 {
-    SoftExtended r;
-    return Subnormalized(r, mpfr_add_si(r.get(), a.get(), b, MPFR_RNDN));
+    return Rounded([&](mpfr_ptr r) { return mpfr_add_si(r, a.get(), b, MPFR_RNDN); });
 }
 
 SoftExtended operator-(const SoftExtended& a, int b)
 {
-    SoftExtended r;
-    return Subnormalized(r, mpfr_sub_si(r.get(), a.get(), b, MPFR_RNDN));
+    return Rounded([&](mpfr_ptr r) { return mpfr_sub_si(r, a.get(), b, MPFR_RNDN); });
 }
 
 SoftExtended operator*(const SoftExtended& a, int b)
 {
-    SoftExtended r;
-    return Subnormalized(r, mpfr_mul_si(r.get(), a.get(), b, MPFR_RNDN));
+    return Rounded([&](mpfr_ptr r) { return mpfr_mul_si(r, a.get(), b, MPFR_RNDN); });
 }
 
 SoftExtended operator/(const SoftExtended& a, int b)
 {
-    SoftExtended r;
-    return Subnormalized(r, mpfr_div_si(r.get(), a.get(), b, MPFR_RNDN));
+    return Rounded([&](mpfr_ptr r) { return mpfr_div_si(r, a.get(), b, MPFR_RNDN); });
 }
 
 SoftExtended operator+(int a, const SoftExtended& b)
@@ -118,8 +126,7 @@ SoftExtended operator+(int a, const SoftExtended& b)
 
 SoftExtended operator-(int a, const SoftExtended& b)
 {
-    SoftExtended r;
-    return Subnormalized(r, mpfr_si_sub(r.get(), a, b.get(), MPFR_RNDN));
+    return Rounded([&](mpfr_ptr r) { return mpfr_si_sub(r, a, b.get(), MPFR_RNDN); });
 }
 
 SoftExtended operator*(int a, const SoftExtended& b)
@@ -129,8 +136,7 @@ SoftExtended operator*(int a, const SoftExtended& b)
 
 SoftExtended operator/(int a, const SoftExtended& b)
 {
-    SoftExtended r;
-    return Subnormalized(r, mpfr_si_div(r.get(), a, b.get(), MPFR_RNDN));
+    return Rounded([&](mpfr_ptr r) { return mpfr_si_div(r, a, b.get(), MPFR_RNDN); });
 }
 
 ExtendedScope::ExtendedScope()
@@ -150,7 +156,6 @@ ExtendedScope::~ExtendedScope()
 SoftExtended ReadSoftExtended(std::string_view canonical)
 {
     const ExtendedScope scope;
-    SoftExtended result;
     std::size_t i = 0;
     const bool negative = i < canonical.size() && canonical[i] == '-';
     if (negative)
@@ -179,10 +184,8 @@ SoftExtended ReadSoftExtended(std::string_view canonical)
             text += c;
         ++digitIndex;
     }
-    if (firstSignificant < 0) {
-        mpfr_set_zero(result.get(), negative ? -1 : 1);
-        return result;
-    }
+    if (firstSignificant < 0)
+        return SignedZero(negative);
     while (text.back() == '0')
         text.pop_back();
 
@@ -201,18 +204,15 @@ SoftExtended ReadSoftExtended(std::string_view canonical)
             exponent = -exponent;
     }
     const long long power = integerDigits - 1 - firstSignificant + exponent;
-    if (power > kAboveRange) {
-        mpfr_set_inf(result.get(), negative ? -1 : 1);
-        return result;
-    }
-    if (power < kBelowRange) {
-        mpfr_set_zero(result.get(), negative ? -1 : 1);
-        return result;
-    }
+    if (power > kAboveRange)
+        return SignedInfinity(negative);
+    if (power < kBelowRange)
+        return SignedZero(negative);
     text += 'e';
     text += std::to_string(power + 1);
     // Correctly rounded whatever the number of digits; only digits reach it.
-    return Subnormalized(result, mpfr_strtofr(result.get(), text.c_str(), nullptr, 10, MPFR_RNDN));
+    return Rounded(
+        [&](mpfr_ptr r) { return mpfr_strtofr(r, text.c_str(), nullptr, 10, MPFR_RNDN); });
 }
 
 SoftExtended operator""_x87(const char* text)
