@@ -21,6 +21,7 @@
 #include <cstring>
 
 namespace mensor {
+inline namespace MENSOR_EXTENDED_ABI {
 
 using Extended = long double;
 
@@ -51,6 +52,7 @@ inline X87Bits ExtendedBits(long double value)
     return bits;
 }
 
+} // namespace MENSOR_EXTENDED_ABI
 } // namespace mensor
 
 #else

@@ -13,8 +13,9 @@
 #define MENSOR_X87_EXTENDED 0
 #endif
 
-// The functions that compute carry the arithmetic in their symbols, so a
-// program (the differential test) can hold both without mixing them up.
+// What differs between the two arithmetics (the functions that compute, the
+// native type's helpers) lives in an inline namespace named after it, so a
+// program holding both (the differential test) never takes one for the other.
 #if MENSOR_X87_EXTENDED
 #define MENSOR_EXTENDED_ABI x87
 #else
