@@ -147,7 +147,9 @@ PACKAGE_DIR ?= build-package
 PACKAGE_CROSS :=
 else ifeq ($(ARCH),arm64)
 PACKAGE_DIR ?= build-package-arm64
-PACKAGE_CROSS := -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+# GNUInstallDirs keeps the multiarch library folder for native builds only.
+PACKAGE_CROSS := -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+                 -DCMAKE_INSTALL_LIBDIR=lib/aarch64-linux-gnu
 PACKAGE_DEPS += $(ARM64_DEPS) qt6-base-dev:arm64 libgl-dev:arm64 libcurl4-openssl-dev:arm64
 else
 $(error ARCH=$(ARCH): packages are built for $(HOST_ARCH) and arm64)
