@@ -62,6 +62,11 @@ SoftExtended::SoftExtended(double value) noexcept : SoftExtended()
     mpfr_set_d(&value_, value, MPFR_RNDN);
 }
 
+SoftExtended::SoftExtended(int value) noexcept : SoftExtended()
+{
+    mpfr_set_si(&value_, value, MPFR_RNDN);
+}
+
 SoftExtended::SoftExtended(const SoftExtended& other) noexcept : SoftExtended()
 {
     mpfr_set(&value_, &other.value_, MPFR_RNDN);
@@ -98,45 +103,47 @@ SoftExtended operator/(const SoftExtended& a, const SoftExtended& b)
     return Rounded([&](mpfr_ptr r) { return mpfr_div(r, a.get(), b.get(), MPFR_RNDN); });
 }
 
-// An int converts to extended exactly, so the mixed forms round only once too.
+// The x87 converts an int to extended exactly and then operates. MPFR's own
+// int forms treat an int 0 as unsigned and build some on others by negation,
+// which gives zeros other signs ((-7) - (-7) came out -0): not used.
 SoftExtended operator+(const SoftExtended& a, int b)
 {
-    return Rounded([&](mpfr_ptr r) { return mpfr_add_si(r, a.get(), b, MPFR_RNDN); });
+    return a + SoftExtended(b);
 }
 
 SoftExtended operator-(const SoftExtended& a, int b)
 {
-    return Rounded([&](mpfr_ptr r) { return mpfr_sub_si(r, a.get(), b, MPFR_RNDN); });
+    return a - SoftExtended(b);
 }
 
 SoftExtended operator*(const SoftExtended& a, int b)
 {
-    return Rounded([&](mpfr_ptr r) { return mpfr_mul_si(r, a.get(), b, MPFR_RNDN); });
+    return a * SoftExtended(b);
 }
 
 SoftExtended operator/(const SoftExtended& a, int b)
 {
-    return Rounded([&](mpfr_ptr r) { return mpfr_div_si(r, a.get(), b, MPFR_RNDN); });
+    return a / SoftExtended(b);
 }
 
 SoftExtended operator+(int a, const SoftExtended& b)
 {
-    return b + a;
+    return SoftExtended(a) + b;
 }
 
 SoftExtended operator-(int a, const SoftExtended& b)
 {
-    return Rounded([&](mpfr_ptr r) { return mpfr_si_sub(r, a, b.get(), MPFR_RNDN); });
+    return SoftExtended(a) - b;
 }
 
 SoftExtended operator*(int a, const SoftExtended& b)
 {
-    return b * a;
+    return SoftExtended(a) * b;
 }
 
 SoftExtended operator/(int a, const SoftExtended& b)
 {
-    return Rounded([&](mpfr_ptr r) { return mpfr_si_div(r, a, b.get(), MPFR_RNDN); });
+    return SoftExtended(a) / b;
 }
 
 ExtendedScope::ExtendedScope()

@@ -17,6 +17,7 @@ class SoftExtended
 public:
     SoftExtended() noexcept;                      // +0
     explicit SoftExtended(double value) noexcept; // exact: 53 bits fit in 64
+    explicit SoftExtended(int value) noexcept;    // exact
     SoftExtended(const SoftExtended& other) noexcept;
     SoftExtended& operator=(const SoftExtended& other) noexcept;
 

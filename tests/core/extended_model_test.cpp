@@ -262,6 +262,14 @@ TEST(ExtendedModel, MixesIntegersAsTheX87Does)
         {"int over zero", "0", '/', 7, true},
         {"a third of one plus", "1.0000000000000000001", '/', 3, false},
         {"sum at a tie", Exact(kAllOnes, 0), '+', 1, false},
+        // Zeros keep the signs the x87 gives them, also with negative ints and 0.
+        {"negative int minus itself is positive zero", "-7", '-', -7, true},
+        {"zero int minus zero is positive zero", "0", '-', 0, true},
+        {"negative zero plus a zero int is positive zero", "-0", '+', 0, false},
+        {"negative zero minus a zero int stays negative", "-0", '-', 0, false},
+        {"zero int over a negative value is negative zero", "-5", '/', 0, true},
+        {"negative value times a zero int is negative zero", "-5", '*', 0, false},
+        {"negative int over infinity's neighbour", Exact(kAllOnes, 16320), '/', -3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
