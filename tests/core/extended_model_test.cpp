@@ -33,13 +33,14 @@ namespace mensor {
 
 void PrintTo(const CalcNumber& number, std::ostream* os)
 {
-    *os << "error " << static_cast<int>(number.error) << ", double bits " << std::hex
-        << probe::DoubleBits(number.value) << std::dec;
+    *os << "error " << static_cast<int>(number.error) << " " << number.measure << ", double bits "
+        << std::hex << probe::DoubleBits(number.value) << std::dec;
 }
 
 bool operator==(const CalcNumber& a, const CalcNumber& b)
 {
-    return a.error == b.error && probe::DoubleBits(a.value) == probe::DoubleBits(b.value);
+    return a.error == b.error && probe::DoubleBits(a.value) == probe::DoubleBits(b.value) &&
+           a.measure == b.measure;
 }
 
 } // namespace mensor

@@ -51,7 +51,8 @@ void Compare(const Outcome& hardware, const Outcome& model, const char* what,
 void Compare(const CalcNumber& hardware, const CalcNumber& model, const char* what,
              const std::string& operands)
 {
-    if (hardware.error != model.error || DoubleBits(hardware.value) != DoubleBits(model.value)) {
+    if (hardware.error != model.error || DoubleBits(hardware.value) != DoubleBits(model.value) ||
+        hardware.measure != model.measure) {
         char detail[96];
         std::snprintf(detail, sizeof detail, ": hardware %d %a, model %d %a",
                       static_cast<int>(hardware.error), hardware.value,
