@@ -60,9 +60,12 @@ inline X87Bits ExtendedBits(long double value)
 #include "conversion/soft_extended.h"
 
 namespace mensor {
+inline namespace MENSOR_EXTENDED_ABI {
 
 using Extended = SoftExtended;
+using ExtendedScope = SoftExtendedScope;
 
+} // namespace MENSOR_EXTENDED_ABI
 } // namespace mensor
 
 #endif

@@ -14,8 +14,10 @@ constexpr mpfr_exp_t kMaxExponent = 16384;
 constexpr int kBias = 16383;
 
 // The powers of ten beyond which a text is surely infinite or zero: the
-// extended range spans about 3.6e-4951 to 1.2e4932. Deciding these here keeps
-// huge exponents away from mpfr_strtofr, whose exponent arithmetic wraps.
+// extended range spans about 3.6e-4951 to 1.2e4932. Those are decided here,
+// and MPFR gets the significant digits alone with a small exponent: with
+// leading zeros and a huge exponent its exponent arithmetic wraps (MPFR 4.2.0
+// reads 0.05e-99999999999999999999 as infinity).
 constexpr long long kAboveRange = 5000;
 constexpr long long kBelowRange = -5000;
 constexpr long long kExponentCap = 1'000'000'000'000'000;
@@ -146,14 +148,14 @@ SoftExtended operator/(int a, const SoftExtended& b)
     return SoftExtended(a) / b;
 }
 
-ExtendedScope::ExtendedScope()
+SoftExtendedScope::SoftExtendedScope()
     : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()), flags_(mpfr_flags_save())
 {
     mpfr_set_emin(kMinExponent);
     mpfr_set_emax(kMaxExponent);
 }
 
-ExtendedScope::~ExtendedScope()
+SoftExtendedScope::~SoftExtendedScope()
 {
     mpfr_set_emin(emin_);
     mpfr_set_emax(emax_);
@@ -162,7 +164,7 @@ ExtendedScope::~ExtendedScope()
 
 SoftExtended ReadSoftExtended(std::string_view canonical)
 {
-    const ExtendedScope scope;
+    const SoftExtendedScope scope;
     std::size_t i = 0;
     const bool negative = i < canonical.size() && canonical[i] == '-';
     if (negative)

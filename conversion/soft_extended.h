@@ -11,7 +11,7 @@ namespace mensor {
 // operation rounded to nearest even and then, in the subnormal range, to the
 // x87's coarser grid in one step (mpfr_subnormalize with the first rounding's
 // direction), overflow to infinity. Values keep their significand in place, so
-// none allocates. Operations need an ExtendedScope alive in their thread.
+// none allocates. Operations need a SoftExtendedScope alive in their thread.
 class SoftExtended
 {
 public:
@@ -49,13 +49,13 @@ private:
 // MPFR's exponent range and flags belong to the thread and to every MPFR user
 // in it: this sets the x87's range for the computations in its lifetime and
 // gives the previous range and flags back at its end. Scopes nest.
-class ExtendedScope
+class SoftExtendedScope
 {
 public:
-    ExtendedScope();
-    ~ExtendedScope();
-    ExtendedScope(const ExtendedScope&) = delete;
-    ExtendedScope& operator=(const ExtendedScope&) = delete;
+    SoftExtendedScope();
+    ~SoftExtendedScope();
+    SoftExtendedScope(const SoftExtendedScope&) = delete;
+    SoftExtendedScope& operator=(const SoftExtendedScope&) = delete;
 
 private:
     mpfr_exp_t emin_;
