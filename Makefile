@@ -185,6 +185,8 @@ test-arm64:
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON
 	@$(BUILD_DIR)/bin/calculate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@if [ -x $(BUILD_DIR)/bin/extended_model_bench ]; then \
+	  $(BUILD_DIR)/bin/extended_model_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; fi
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/cycle_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/paint_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@bench/startup.sh $(BUILD_DIR)/bin
