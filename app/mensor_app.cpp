@@ -60,6 +60,17 @@ void Mensor::end()
         QCoreApplication::exit(0);
 }
 
+namespace {
+
+QString SettingsNotSavedText(const QString& error)
+{
+    //: On the terminal, after "Mensor2: "; %1 is the reason.
+    return QCoreApplication::translate("mensor::Mensor", "the settings could not be saved: %1")
+        .arg(error);
+}
+
+} // namespace
+
 int Mensor::shutDown()
 {
     for (QWidget* side : std::initializer_list<QWidget*>{&epsilon, &delta, &beta})
@@ -71,7 +82,7 @@ int Mensor::shutDown()
         m_modal->showError(nullptr, error);
         return 0;
     }
-    ReportToStandardError(QStringLiteral("the settings could not be saved: ") + error);
+    ReportToStandardError(SettingsNotSavedText(error));
     return 1;
 }
 
@@ -79,7 +90,7 @@ void Mensor::commitData()
 {
     const QString error = alpha.saveSettingsNow();
     if (!error.isEmpty())
-        ReportToStandardError(QStringLiteral("the settings could not be saved: ") + error);
+        ReportToStandardError(SettingsNotSavedText(error));
 }
 
 void ReportToStandardError(const QString& text)

@@ -2,6 +2,7 @@
 #include "conversion/category.h"
 #include "conversion/factor_data.h"
 #include "conversion/factors.h"
+#include "conversion/translation_marks.h"
 
 #include <algorithm>
 
@@ -10,8 +11,14 @@ namespace mensor {
 namespace {
 
 constexpr std::array<std::string_view, kCategoryCount> kCaptions = {
-    "Areas",   "Distances",    "Liquids", "Financial",
-    "Weights", "Dry Measures", "Time",    "Temperatures"};
+    MENSOR_TRANSLATE_NOOP("Category", "Areas"),
+    MENSOR_TRANSLATE_NOOP("Category", "Distances"),
+    MENSOR_TRANSLATE_NOOP("Category", "Liquids"),
+    MENSOR_TRANSLATE_NOOP("Category", "Financial"),
+    MENSOR_TRANSLATE_NOOP("Category", "Weights"),
+    MENSOR_TRANSLATE_NOOP("Category", "Dry Measures"),
+    MENSOR_TRANSLATE_NOOP("Category", "Time"),
+    MENSOR_TRANSLATE_NOOP("Category", "Temperatures")};
 
 char AsciiLower(char c)
 {

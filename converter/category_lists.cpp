@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <string>
 
 namespace mensor {
 
@@ -12,8 +13,7 @@ constexpr int kListItemHeight = 12;
 
 } // namespace
 
-// The measure names of each category as list texts, converted once.
-const QStringList& ListTexts(TMeasureCategory category)
+const QStringList& MeasureKeys(TMeasureCategory category)
 {
     static const auto lists = [] {
         CategoryArray<QStringList> texts;
@@ -25,6 +25,22 @@ const QStringList& ListTexts(TMeasureCategory category)
         return texts;
     }();
     return lists[category];
+}
+
+QString MeasureCaption(const QString& key)
+{
+    return QCoreApplication::translate("Measure", key.toUtf8().constData());
+}
+
+QString CategoryName(TMeasureCategory category)
+{
+    return QCoreApplication::translate("Category", std::string(CategoryCaption(category)).c_str());
+}
+
+QString MeasureKeyAt(const QListWidget* list, int row)
+{
+    const QListWidgetItem* item = row >= 0 ? list->item(row) : nullptr;
+    return item ? item->data(kMeasureKeyRole).toString() : QString();
 }
 
 int SelectedRow(const QListWidget* list)
@@ -54,11 +70,12 @@ void SelectRow(QListWidget* list, int row)
     list->scrollTo(index);
 }
 
-QString MeasureNote(TMeasureCategory category, const QString& name)
+QString MeasureNote(TMeasureCategory category, const QString& key)
 {
     // Its name promises a square kilometre too, but it converts as what its
     // factor says: one hectare. The name stays: settings and scripts use it.
-    if (category == mcAreas && name == QLatin1String("Today: Metric Square Kilometer / Hectar"))
+    if (category == mcAreas && key == QLatin1String("Today: Metric Square Kilometer / Hectar"))
+        //: Note on the list entry "Today: Metric Square Kilometer / Hectar".
         return QCoreApplication::translate(
             "mensor::MeasureNote",
             "Converts as one hectare, 10,000 m² (a square kilometre is 100 hectares).");
@@ -68,11 +85,11 @@ QString MeasureNote(TMeasureCategory category, const QString& name)
 void Fill(QListWidget* list, TMeasureCategory category)
 {
     list->clear();
-    list->addItems(ListTexts(category));
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
+    for (const QString& key : MeasureKeys(category)) {
+        auto* item = new QListWidgetItem(MeasureCaption(key), list);
+        item->setData(kMeasureKeyRole, key);
         item->setSizeHint(QSize(0, kListItemHeight));
-        const QString note = MeasureNote(category, item->text());
+        const QString note = MeasureNote(category, key);
         if (!note.isEmpty()) {
             item->setToolTip(item->text() + QLatin1Char('\n') + note);
             item->setData(Qt::AccessibleDescriptionRole, note);

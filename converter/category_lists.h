@@ -8,17 +8,31 @@ class QListWidget;
 
 namespace mensor {
 
-// The measure names of a category as list texts, in display order; converted
-// once for the whole run.
-const QStringList& ListTexts(TMeasureCategory category);
+// Where a list entry keeps its measure's English name: the key under which
+// conversions and settings know it, whatever language the list shows.
+inline constexpr int kMeasureKeyRole = Qt::UserRole;
+
+// The English measure names of a category, in display order; converted once
+// for the whole run.
+const QStringList& MeasureKeys(TMeasureCategory category);
+
+// The name a list shows for the measure `key`, in the user's language.
+QString MeasureCaption(const QString& key);
+
+// The category's name in the user's language.
+QString CategoryName(TMeasureCategory category);
 
 // Fills a list with the measures of `category`, nothing selected, scrolled
-// to the top. An entry whose name alone could mislead carries a note in its
-// hint and its accessible description.
+// to the top: shown in the user's language, each keeping its key. An entry
+// whose name alone could mislead carries a note in its hint and its
+// accessible description.
 void Fill(QListWidget* list, TMeasureCategory category);
 
-// The note on a measure of `category`, empty for most.
-QString MeasureNote(TMeasureCategory category, const QString& name);
+// The note on the measure `key` of `category`, empty for most.
+QString MeasureNote(TMeasureCategory category, const QString& key);
+
+// The key of the entry at `row`, empty for none.
+QString MeasureKeyAt(const QListWidget* list, int row);
 
 // The selected row, -1 for none.
 int SelectedRow(const QListWidget* list);

@@ -12,12 +12,17 @@ namespace mensor {
 
 namespace {
 
-const QString kAboutPictureText = QStringLiteral(
-    "Mensor v2.0. Historical measures in the units of today. Mensor converts a value between "
-    "the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and "
-    "the units in use today: areas, distances, liquids, money, weights, dry measures and "
-    "temperatures. Terms of use: free of charge for private, scholarly and teaching use. "
-    "Provided as it is, without any warranty; check results that matter against your sources.");
+QString AboutPictureText()
+{
+    //: What the about picture says, read out by screen readers.
+    return TAlpha::tr(
+        "Mensor v2.0. Historical measures in the units of today. Mensor converts a value between "
+        "the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England "
+        "and the units in use today: areas, distances, liquids, money, weights, dry measures "
+        "and temperatures. Terms of use: free of charge for private, scholarly and teaching "
+        "use. Provided as it is, without any warranty; check results that matter against your "
+        "sources.");
+}
 
 } // namespace
 
@@ -28,9 +33,9 @@ void TAlpha::setUpAccessibility()
     m_announcer = new Announcer(m_ui->PanelTitle);
     SetContainerRole(this, QAccessible::Window);
     SetContainerRole(m_ui->PanelTitle, QAccessible::Grouping);
-    m_ui->PanelTitle->setAccessibleName(QStringLiteral("Title bar"));
+    m_ui->PanelTitle->setAccessibleName(tr("Title bar"));
     SetContainerRole(m_ui->PanelColors, QAccessible::Grouping);
-    m_ui->PanelColors->setAccessibleName(QStringLiteral("Colours"));
+    m_ui->PanelColors->setAccessibleName(tr("Colours"));
     SetContainerRole(m_ui->PanelExit, QAccessible::Pane);
     SetContainerRole(m_ui->PanelAbout, QAccessible::Pane);
     for (QGroupBox* group : {m_ui->GroupBoxFrom, m_ui->GroupBoxTo})
@@ -58,36 +63,38 @@ void TAlpha::setUpAccessibility()
 
     // The toggles keep their names while their captions name the next
     // click; whether they are on is their checked state.
-    const std::pair<QWidget*, const char*> toggles[] = {
-        {m_ui->ButtonTop, "Stay on Top"},
-        {m_ui->ButtonHelp, "Show Help"},
-        {m_ui->ButtonAbout, "Show About"},
+    const std::pair<QWidget*, QString> toggles[] = {
+        //: Spoken name of the toggle that keeps the window above the others.
+        {m_ui->ButtonTop, tr("Stay on Top")},
+        //: Spoken name of the toggle that shows the help line.
+        {m_ui->ButtonHelp, tr("Show Help")},
+        //: Spoken name of the toggle that shows the about panel.
+        {m_ui->ButtonAbout, tr("Show About")},
     };
     for (const auto& [control, name] : toggles)
-        control->setAccessibleName(QCoreApplication::translate("mensor::TAlpha", name));
+        control->setAccessibleName(name);
 
     // Symbols and twin captions, said in words.
-    const std::pair<QWidget*, const char*> spoken[] = {
-        {m_ui->ButtonRoll, "Roll up"},
-        {m_ui->ButtonMinimize, "Minimise"},
-        {m_ui->ButtonClose, "Close"},
-        {m_ui->ButtonMemoryPaste, "Paste the number from the clipboard"},
-        {m_ui->EditMemoryPaste, "Number on the clipboard"},
-        {m_ui->ButtonTransferTo, "Use the result as input"},
-        {m_ui->ButtonResetFrom, "Reset the value"},
-        {m_ui->ButtonResetTo, "Reset the result"},
-        {m_ui->ImageAbout, "About Mensor"},
-        {m_ui->ButtonColor1, "Background colour"},
-        {m_ui->ButtonColor2, "Glow colour"},
-        {m_ui->ButtonRestoreColor, "Original colours"},
-        {m_ui->ButtonMessage, "Write us a suggestion"},
+    const std::pair<QWidget*, QString> spoken[] = {
+        {m_ui->ButtonRoll, tr("Roll up")},
+        {m_ui->ButtonMinimize, tr("Minimise")},
+        {m_ui->ButtonClose, tr("Close")},
+        {m_ui->ButtonMemoryPaste, tr("Paste the number from the clipboard")},
+        {m_ui->EditMemoryPaste, tr("Number on the clipboard")},
+        {m_ui->ButtonTransferTo, tr("Use the result as input")},
+        {m_ui->ButtonResetFrom, tr("Reset the value")},
+        {m_ui->ButtonResetTo, tr("Reset the result")},
+        {m_ui->ImageAbout, tr("About Mensor")},
+        {m_ui->ButtonColor1, tr("Background colour")},
+        {m_ui->ButtonColor2, tr("Glow colour")},
+        {m_ui->ButtonRestoreColor, tr("Original colours")},
+        {m_ui->ButtonMessage, tr("Write us a suggestion")},
     };
     for (const auto& [control, name] : spoken)
-        control->setAccessibleName(QString::fromLatin1(name));
+        control->setAccessibleName(name);
     m_ui->ButtonViceVersoTo->setAccessibleDescription(
-        QStringLiteral("Swaps the two measures: the one converted into becomes the one converted "
-                       "from"));
-    m_ui->ImageAbout->setAccessibleDescription(kAboutPictureText);
+        tr("Swaps the two measures: the one converted into becomes the one converted from"));
+    m_ui->ImageAbout->setAccessibleDescription(AboutPictureText());
     // The help line and the about text are read where they show: told once
     // when they appear, and Tab stops while they can be seen (hidden, they
     // take no focus), right after the buttons that show them.
@@ -102,7 +109,7 @@ void TAlpha::setUpAccessibility()
     });
     connect(m_ui->ButtonAbout, &QAbstractButton::toggled, m_announcer, [this](bool shown) {
         if (shown)
-            m_announcer->announce(kAboutPictureText);
+            m_announcer->announce(AboutPictureText());
     });
     // Each click folds or unfolds: pressed in while the window is rolled up.
     m_ui->ButtonRoll->setCheckable(true);
@@ -113,8 +120,11 @@ void TAlpha::setUpAccessibility()
         if (!button->isHidden())
             shown.append(button);
     }
-    for (int i = 0; i < shown.size(); ++i)
-        shown[i]->setAccessibleDescription(QStringLiteral("%1 of %2").arg(i + 1).arg(shown.size()));
+    for (int i = 0; i < shown.size(); ++i) {
+        //: Where a category button stands among the shown ones: "3 of 7".
+        shown[i]->setAccessibleDescription(
+            tr("%1 of %2").arg(QString::number(i + 1), QString::number(shown.size())));
+    }
 
     // The paste button says what it pastes (see showPasteOffer); the
     // designed hint names a symbol.

@@ -57,10 +57,9 @@ CycleInput TAlpha::cycleInput() const
     in.fromRow = SelectedRow(m_ui->ListBoxFrom);
     in.toRow = SelectedRow(m_ui->ListBoxTo);
     in.decimals = m_ui->ScrollBarExactness->value();
-    if (in.fromRow >= 0)
-        in.fromText = m_ui->ListBoxFrom->item(in.fromRow)->text();
-    if (in.toRow >= 0)
-        in.toText = m_ui->ListBoxTo->item(in.toRow)->text();
+    // By their keys: the texts are in the user's language.
+    in.fromKey = MeasureKeyAt(m_ui->ListBoxFrom, in.fromRow);
+    in.toKey = MeasureKeyAt(m_ui->ListBoxTo, in.toRow);
     return in;
 }
 
@@ -149,7 +148,8 @@ void TAlpha::ButtonViceVersoToclick()
 void TAlpha::ButtonCopyToclick()
 {
     m_env.clipboard->setText(m_ui->EditTo->text());
-    m_announcer->announce(QStringLiteral("Copied"));
+    //: Said by the screen reader after the result went to the clipboard.
+    m_announcer->announce(tr("Copied"));
 }
 
 void TAlpha::ButtonMemoryPasteClick()

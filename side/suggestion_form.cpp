@@ -2,6 +2,8 @@
 
 #include "mail/mail_message.h"
 
+#include <QCoreApplication>
+
 namespace mensor {
 
 namespace {
@@ -13,6 +15,50 @@ qsizetype Position(const QString& text, QChar c)
 }
 
 } // namespace
+
+// The status line is a small box of about 50 x 37 pixels beside the send button.
+QString MailReadyText()
+{
+    //: Status of the send, in a box of about 50 x 37 pixels (three short lines).
+    return QCoreApplication::translate("mensor::SuggestionForm", "Ready.");
+}
+
+QString MailConnectingText()
+{
+    //: Status of the send, in a box of about 50 x 37 pixels (three short lines).
+    return QCoreApplication::translate("mensor::SuggestionForm", "Connecting...");
+}
+
+QString MailSendingText()
+{
+    //: Status of the send, in a box of about 50 x 37 pixels (three short lines).
+    return QCoreApplication::translate("mensor::SuggestionForm", "Sending...");
+}
+
+QString MailDisconnectingText()
+{
+    //: Status of the send, in a box of about 50 x 37 pixels (three short lines).
+    return QCoreApplication::translate("mensor::SuggestionForm", "Disconnecting...");
+}
+
+QString MailSentText()
+{
+    //: Message box after the mail went out.
+    return QCoreApplication::translate("mensor::SuggestionForm",
+                                       "Success. Your message has been sent.");
+}
+
+QString MailNoAccountStatusText()
+{
+    //: Status of the send, in a box of about 50 x 37 pixels (three short lines).
+    return QCoreApplication::translate("mensor::SuggestionForm", "No mail account.");
+}
+
+QString MailSettingsUnusableStatusText()
+{
+    //: Status of the send, in a box of about 50 x 37 pixels (three short lines).
+    return QCoreApplication::translate("mensor::SuggestionForm", "Mail settings cannot be used.");
+}
 
 bool SendAllowed(const MailFields& fields)
 {
@@ -27,8 +73,10 @@ bool SendAllowed(const MailFields& fields)
 
 QString RefusalMessage(const QString& reply, const QString& makerAddress)
 {
-    return reply + QStringLiteral(" To inform us, please send an e-mail to: ") + makerAddress +
-           QStringLiteral(". Thanks.");
+    //: %1 is the mail server's reply as it came, %2 the maker's mail address.
+    return QCoreApplication::translate("mensor::SuggestionForm",
+                                       "%1 To inform us, please send an e-mail to: %2. Thanks.")
+        .arg(reply, makerAddress);
 }
 
 bool HasMailAccount(const Installation& installation)
@@ -39,26 +87,48 @@ bool HasMailAccount(const Installation& installation)
 
 QString NoAccountMessage(const Installation& installation)
 {
-    QString text = installation.unreadableFile.isEmpty()
-                       ? QStringLiteral("This installation of Mensor has no mail account, so "
-                                        "your message cannot be sent from here.")
-                       : QStringLiteral("The installation file %1 cannot be read, so your "
-                                        "message cannot be sent from here.")
-                             .arg(installation.unreadableFile);
-    if (!installation.makerAddress.isEmpty())
-        text += QStringLiteral(" Please send it by e-mail to: ") + installation.makerAddress +
-                QStringLiteral(". Thanks.");
-    return text;
+    const bool address = !installation.makerAddress.isEmpty();
+    if (installation.unreadableFile.isEmpty()) {
+        //: %1 is the maker's mail address.
+        return address ? QCoreApplication::translate(
+                             "mensor::SuggestionForm",
+                             "This installation of Mensor has no mail account, so your message "
+                             "cannot be sent from here. Please send it by e-mail to: %1. Thanks.")
+                             .arg(installation.makerAddress)
+                       : QCoreApplication::translate(
+                             "mensor::SuggestionForm",
+                             "This installation of Mensor has no mail account, so your message "
+                             "cannot be sent from here.");
+    }
+    //: %1 is the installation file, %2 the maker's mail address.
+    return address ? QCoreApplication::translate(
+                         "mensor::SuggestionForm",
+                         "The installation file %1 cannot be read, so your message cannot be "
+                         "sent from here. Please send it by e-mail to: %2. Thanks.")
+                         .arg(installation.unreadableFile, installation.makerAddress)
+                   //: %1 is the installation file.
+                   : QCoreApplication::translate(
+                         "mensor::SuggestionForm",
+                         "The installation file %1 cannot be read, so your message cannot be "
+                         "sent from here.")
+                         .arg(installation.unreadableFile);
 }
 
 QString UnusableSettingsMessage(const Installation& installation)
 {
-    QString text = installation.unusableSettings.join(u'\n') +
-                   QStringLiteral("\n\nSo your message cannot be sent from here.");
-    if (!installation.makerAddress.isEmpty())
-        text += QStringLiteral(" Please send it by e-mail to: ") + installation.makerAddress +
-                QStringLiteral(". Thanks.");
-    return text;
+    const QString settings = installation.unusableSettings.join(u'\n');
+    if (installation.makerAddress.isEmpty()) {
+        //: %1 lists the unusable settings, one a line.
+        return QCoreApplication::translate("mensor::SuggestionForm",
+                                           "%1\n\nSo your message cannot be sent from here.")
+            .arg(settings);
+    }
+    //: %1 lists the unusable settings, one a line; %2 is the maker's mail address.
+    return QCoreApplication::translate(
+               "mensor::SuggestionForm",
+               "%1\n\nSo your message cannot be sent from here. Please send it by e-mail to: "
+               "%2. Thanks.")
+        .arg(settings, installation.makerAddress);
 }
 
 MailAccount MailAccountOf(const Installation& installation)
@@ -87,7 +157,7 @@ MailSubmission SuggestionSubmission(const MailFields& fields, const Installation
     parts.from = installation.accountAddress;
     parts.replyTo = fields.address;
     parts.to = {installation.makerAddress, installation.accountAddress};
-    parts.subject = kMailSubject;
+    parts.subject = kMailSubject.toString();
     parts.bodyLines = ComposeMailBody(fields);
     parts.date = now;
     parts.messageId = MakeMessageId(installation.accountAddress, random, now);

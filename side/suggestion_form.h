@@ -11,14 +11,17 @@ namespace mensor {
 
 // The rules of the suggestion window, apart from the window itself.
 
-inline const QString kMailSubject = QStringLiteral("Mensor v2.0");
-inline const QString kMailReady = QStringLiteral("Ready.");
-inline const QString kMailConnecting = QStringLiteral("Connecting...");
-inline const QString kMailSending = QStringLiteral("Sending...");
-inline const QString kMailDisconnecting = QStringLiteral("Disconnecting...");
-inline const QString kMailSent = QStringLiteral("Success. Your message has been sent.");
-inline const QString kMailNoAccountStatus = QStringLiteral("No mail account.");
-inline const QString kMailSettingsUnusableStatus = QStringLiteral("Mail settings cannot be used.");
+// The mail's subject is the program's name: the same in every language.
+inline constexpr QStringView kMailSubject = u"Mensor v2.0";
+
+// The status texts of the send, in the user's language.
+QString MailReadyText();
+QString MailConnectingText();
+QString MailSendingText();
+QString MailDisconnectingText();
+QString MailSentText();
+QString MailNoAccountStatusText();
+QString MailSettingsUnusableStatusText();
 
 // Whether the send button may be pressed: an address with an "@" and a "."
 // each after its first character, and a note or all four measure fields.

@@ -149,12 +149,12 @@ void TEpsilon::ButtonMailClick()
     // A setting that cannot be used is named rather than replaced by a
     // default that sends elsewhere or fails with a misleading reason.
     if (!m_installation.unusableSettings.isEmpty()) {
-        setStatus(kMailSettingsUnusableStatus);
+        setStatus(MailSettingsUnusableStatusText());
         m_env.modal->showError(this, UnusableSettingsMessage(m_installation));
         return;
     }
     if (!HasMailAccount(m_installation) || !m_env.mail) {
-        setStatus(kMailNoAccountStatus);
+        setStatus(MailNoAccountStatusText());
         m_env.modal->showError(this, NoAccountMessage(m_installation));
         return;
     }
@@ -165,7 +165,7 @@ void TEpsilon::ButtonMailClick()
         m_exchange = new MailExchange(*m_env.mail, this);
         // The transport's own news writes the caption only.
         connect(m_exchange, &MailExchange::status, m_ui->LabelStatus, &QLabel::setText);
-        connect(m_exchange, &MailExchange::connected, this, [this] { setStatus(kMailConnecting); });
+        connect(m_exchange, &MailExchange::connected, this, [this] { setStatus(MailConnectingText()); });
     }
     // The window stays painted and shows the exchange, but takes no input.
     qApp->installEventFilter(this);
@@ -180,9 +180,9 @@ void TEpsilon::report(const MailOutcome& outcome, const QString& address)
 {
     switch (outcome.kind) {
     case MailOutcome::Kind::Sent:
-        setStatus(kMailSending);
-        setStatus(kMailDisconnecting);
-        m_env.modal->showInformation(this, kMailSent);
+        setStatus(MailSendingText());
+        setStatus(MailDisconnectingText());
+        m_env.modal->showInformation(this, MailSentText());
         emit addressUsed(address);
         break;
     case MailOutcome::Kind::Refused:
@@ -215,7 +215,7 @@ void TEpsilon::done(int result)
 void TEpsilon::showEvent(QShowEvent* event)
 {
     // Each opening starts with a fresh status.
-    m_ui->LabelStatus->setText(kMailReady);
+    m_ui->LabelStatus->setText(MailReadyText());
     m_ui->LabelStatus->setToolTip(m_statusHint);
     // Found on the first showing: looking up the platform's OK glyph searches
     // the icon themes, which would lengthen every start.

@@ -82,7 +82,9 @@ void SetContainerRole(QWidget* widget, QAccessible::Role role)
 
 void MarkRequired(QWidget* widget, const QString& description)
 {
-    widget->setAccessibleDescription(QStringLiteral("Required. ") + description);
+    //: Spoken description of a field that must be filled in; %1 says what goes in it.
+    widget->setAccessibleDescription(
+        QCoreApplication::translate("mensor::Accessibility", "Required. %1").arg(description));
 }
 
 void SetValueText(QWidget* widget, const QString& text)

@@ -46,14 +46,17 @@ void AboutPanel::setInstallation(const Installation& installation)
     const QString account = installation.verifiedAccountLine();
     m_links.site->setText(installation.makerName);
     m_links.site->setTarget(QUrl(installation.makerSite));
+    //: Hint of the link to the maker's web site; %1 is the maker's name.
     m_links.site->setToolTip(
-        PlainToolTip(QStringLiteral("Click here to visit ") + installation.makerName));
+        PlainToolTip(tr("Click here to visit %1").arg(installation.makerName)));
     m_links.mail->setText(installation.makerAddress);
     m_links.mail->setTarget(QUrl(QStringLiteral("mailto:") + installation.makerAddress));
+    //: Hint of the link to the maker's mail address; "me" is the maker.
     m_links.mail->setToolTip(
-        QStringLiteral("Click here to send me an e-mail with suggestions and/or corrections"));
-    m_links.donation->setText(QStringLiteral("If you like this software, please support the "
-                                             "development with a donation to me."));
+        tr("Click here to send me an e-mail with suggestions and/or corrections"));
+    //: Link on the about panel, one line of about 390 pixels in a small font.
+    m_links.donation->setText(
+        tr("If you like this software, please support the development with a donation to me."));
     m_links.account->setText(account);
     for (LinkLabel* link : {m_links.donation, m_links.account}) {
         link->setTarget(QUrl(installation.donationPage));
@@ -64,7 +67,11 @@ void AboutPanel::setInstallation(const Installation& installation)
 void AboutPanel::showCaption()
 {
     // The caption names what the next click does.
-    m_button.setText(m_shown ? QStringLiteral("Hide About") : QStringLiteral("Show About"));
+    //: Caption of a glossy button, 73 x 27 pixels; the next click hides the about panel.
+    const QString hide = tr("Hide About");
+    //: Caption of a glossy button, 73 x 27 pixels; the next click shows the about panel.
+    const QString show = tr("Show About");
+    m_button.setText(m_shown ? hide : show);
     // Pressed in while the panel is open or opening, so screen readers say so.
     m_button.setCheckable(true);
     m_button.setChecked(m_shown);

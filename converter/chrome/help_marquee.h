@@ -16,10 +16,6 @@ class HelpMarquee : public QObject
     Q_OBJECT
 
 public:
-    // The text the line starts with; it comes round again after one step per
-    // character.
-    static const QString kHelpText;
-
     // `shade` lies under `help` as its shadow and always shows the same text.
     HelpMarquee(QAbstractButton& button, QLabel& help, QLabel& shade, QObject* parent);
 

@@ -37,8 +37,8 @@ TitleBarChrome::TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButt
     if (!m_windowSystem.keepsOnTop) {
         // A caption that changed while nothing happened would mislead.
         m_buttonTop.setEnabled(false);
-        m_buttonTop.setToolTip(QStringLiteral(
-            "Your desktop does not let programs keep their windows above the others"));
+        m_buttonTop.setToolTip(
+            tr("Your desktop does not let programs keep their windows above the others"));
     }
 }
 
@@ -51,10 +51,14 @@ void TitleBarChrome::ButtonTopClick()
 {
     // The caption names what the next click does.
     if (onTop()) {
-        m_buttonTop.setText(QStringLiteral("Stay on Top"));
+        //: Caption of a glossy button, 89 x 27 pixels; the next click keeps the window above
+        //: the others.
+        m_buttonTop.setText(tr("Stay on Top"));
         setOnTop(false);
     } else {
-        m_buttonTop.setText(QStringLiteral("Normal Window"));
+        //: Caption of a glossy button, 89 x 27 pixels; the next click lets other windows cover
+        //: this one again.
+        m_buttonTop.setText(tr("Normal Window"));
         setOnTop(true);
     }
 }

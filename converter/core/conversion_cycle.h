@@ -13,8 +13,8 @@ struct CycleInput
     int category = -1; // the checked category's ordinal; -1 when none is checked
     int fromRow = -1;  // the selected rows, -1 for none
     int toRow = -1;
-    QString fromText; // the texts of the selected entries
-    QString toText;
+    QString fromKey; // the English names of the selected measures
+    QString toKey;
     int decimals = 0; // the exactness, 0 to 10
 };
 

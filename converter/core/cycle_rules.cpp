@@ -2,6 +2,8 @@
 
 #include "conversion/number_text.h"
 
+#include <QCoreApplication>
+
 namespace mensor {
 
 int StepActivity(int position, int& step)
@@ -43,7 +45,9 @@ std::optional<QString> ClipboardOffer(const QString& clipboardText, QChar separa
 
 QString ExactnessText(int decimals)
 {
-    return QStringLiteral("up to %1 decimals").arg(decimals);
+    //: Beside the exactness bar, about 90 pixels wide; %n is 0 to 10.
+    return QCoreApplication::translate("mensor::Exactness", "up to %n decimal(s)", nullptr,
+                                       decimals);
 }
 
 } // namespace mensor

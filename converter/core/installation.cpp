@@ -12,8 +12,9 @@ namespace mensor {
 
 QString Installation::verifiedAccountLine() const
 {
-    return QStringLiteral("Verified PayPal Account: ") + makerAddress + u" (" + donationHolder +
-           u')';
+    //: Line under the donation link; %1 is the maker's mail address, %2 the account holder.
+    return QCoreApplication::translate("Installation", "Verified PayPal Account: %1 (%2)")
+        .arg(makerAddress, donationHolder);
 }
 
 namespace {
@@ -108,11 +109,15 @@ Installation LoadInstallation(const QString& path)
         const Entry entry = entries.value(QStringLiteral("Mail/") + QLatin1String(key));
         if (!entry.utf8)
             installation.unusableSettings.append(
-                QStringLiteral("The setting %1 in %2 is not written in UTF-8.")
+                QCoreApplication::translate("Installation",
+                                            "The setting %1 in %2 is not written in UTF-8.")
                     .arg(QLatin1String(key), path));
         return entry.value;
     };
-    const auto number = [&](const char* key, const QString& kind, int low, int high, int& target) {
+    // `sentence` names the setting (%1), its text (%2), the file (%3) and the
+    // range (%4 to %5).
+    const auto number = [&](const char* key, const QString& sentence, int low, int high,
+                            int& target) {
         const Entry entry = entries.value(QStringLiteral("Mail/") + QLatin1String(key));
         if (entry.value.isEmpty())
             return;
@@ -122,14 +127,16 @@ Installation LoadInstallation(const QString& path)
             target = value;
             return;
         }
-        installation.unusableSettings.append(
-            QStringLiteral("The setting %1=%2 in %3 is not %4 from %5 to %6.")
-                .arg(QLatin1String(key), entry.written, path, kind, QString::number(low),
-                     QString::number(high)));
+        installation.unusableSettings.append(sentence.arg(
+            QLatin1String(key), entry.written, path, QString::number(low), QString::number(high)));
     };
-    const QString seconds = QStringLiteral("a number of seconds");
+    const QString seconds = QCoreApplication::translate(
+        "Installation", "The setting %1=%2 in %3 is not a number of seconds from %4 to %5.");
     installation.mailHost = mailText("MailHost");
-    number("MailPort", QStringLiteral("a port number"), 1, 65535, installation.mailPort);
+    number("MailPort",
+           QCoreApplication::translate(
+               "Installation", "The setting %1=%2 in %3 is not a port number from %4 to %5."),
+           1, 65535, installation.mailPort);
     number("MailConnectTimeout", seconds, 1, 600, installation.mailConnectTimeout);
     number("MailReplyTimeout", seconds, 1, 600, installation.mailReplyTimeout);
     number("MailTotalTimeout", seconds, 1, 3600, installation.mailTotalTimeout);

@@ -1,5 +1,6 @@
 #include "converter/core/settings_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -180,6 +181,12 @@ void ForEachLine(Values& v, Number number, Text text)
 
 } // namespace
 
+QString InvalidNumericInputText()
+{
+    //: A line of the settings file that should hold a number holds something else.
+    return QCoreApplication::translate("mensor::Settings", "Invalid numeric input");
+}
+
 SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues& start)
 {
     SettingsRead read{start, true, {}, 0};
@@ -191,7 +198,7 @@ SettingsRead ParseSettings(QByteArrayView bytes, const SettingsValues& start)
         const std::optional<std::int32_t> value = reader.number();
         if (!value) {
             read.ok = false;
-            read.error = kInvalidNumericInput;
+            read.error = InvalidNumericInputText();
             read.errorLine = reader.lineOfLastNumber();
             return;
         }

@@ -37,7 +37,8 @@ struct SettingsRead
     int errorLine = 0; // the line of the file that failed, from 1; 0 for none
 };
 
-inline const QString kInvalidNumericInput = QStringLiteral("Invalid numeric input");
+// The failure of a line that should hold a number, in the user's language.
+QString InvalidNumericInputText();
 
 // The longest text kept from lines 15 to 17, in UTF-16 units; the rest of
 // such a line is skipped, so a damaged file cannot flood the windows with one

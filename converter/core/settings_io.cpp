@@ -62,14 +62,15 @@ SettingsLoad LoadSettingsFile(const QString& path, const SettingsValues& start,
     // A folder, a pipe or a device in its place is no settings file; a pipe
     // or a device could also block the start or never end.
     if (!info.isFile()) {
-        load.error = IoError(path, QStringLiteral("Not a regular file"));
+        load.error =
+            IoError(path, QCoreApplication::translate("mensor::Settings", "Not a regular file"));
         return load;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         load.keptCopy = KeepUnreadableSettings(path, false);
-        load.error = IoError(path, file.errorString()) + QStringLiteral("\n") +
-                     KeptCopyLine(load.keptCopy);
+        load.error =
+            IoError(path, file.errorString()) + QStringLiteral("\n") + KeptCopyLine(load.keptCopy);
         return load;
     }
     // Mapped rather than read, so even a huge damaged file costs no memory.
@@ -84,8 +85,8 @@ SettingsLoad LoadSettingsFile(const QString& path, const SettingsValues& start,
     }
     if (file.error() != QFileDevice::NoError) {
         load.keptCopy = KeepUnreadableSettings(path, true);
-        load.error = IoError(path, file.errorString()) + QStringLiteral("\n") +
-                     KeptCopyLine(load.keptCopy);
+        load.error =
+            IoError(path, file.errorString()) + QStringLiteral("\n") + KeptCopyLine(load.keptCopy);
         return load;
     }
     load.read = ParseSettings(bytes, start);
@@ -94,10 +95,11 @@ SettingsLoad LoadSettingsFile(const QString& path, const SettingsValues& start,
     // file and which line to mend. One arg() call: a path may hold "%1".
     if (!load.read.ok) {
         load.keptCopy = KeepUnreadableSettings(path, true);
-        load.error = load.read.error + QStringLiteral("\n\n") +
-                     QCoreApplication::translate("mensor::Settings", "Settings file: %1, line %2")
-                         .arg(QDir::toNativeSeparators(path), QString::number(load.read.errorLine)) +
-                     QStringLiteral("\n") + KeptCopyLine(load.keptCopy);
+        load.error =
+            load.read.error + QStringLiteral("\n\n") +
+            QCoreApplication::translate("mensor::Settings", "Settings file: %1, line %2")
+                .arg(QDir::toNativeSeparators(path), QString::number(load.read.errorLine)) +
+            QStringLiteral("\n") + KeptCopyLine(load.keptCopy);
     }
     return load;
 }
@@ -125,8 +127,9 @@ QString SaveSettingsFile(const QString& path, const SettingsValues& values)
     // The user's configuration folder does not exist before the first save.
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return IoError(path, QStringLiteral("Cannot create the folder ") +
-                                 QDir::toNativeSeparators(folder));
+        return IoError(
+            path, QCoreApplication::translate("mensor::Settings", "Cannot create the folder %1")
+                      .arg(QDir::toNativeSeparators(folder)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return IoError(path, file.errorString());

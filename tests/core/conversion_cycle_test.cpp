@@ -20,8 +20,8 @@ void Choose(TMeasureCategory category, const char* from, const char* to, CycleIn
     in.toRow = MeasurePosition(category, to);
     ASSERT_GE(in.fromRow, 0) << from;
     ASSERT_GE(in.toRow, 0) << to;
-    in.fromText = QString::fromUtf8(from);
-    in.toText = QString::fromUtf8(to);
+    in.fromKey = QString::fromUtf8(from);
+    in.toKey = QString::fromUtf8(to);
 }
 
 // "1" Rome: Actus in Today: Metric Meter with two decimals: 35.52.
@@ -91,7 +91,7 @@ TEST(ConversionCycle, HandsTheEntriesTheRowsTheDecimalsAndTheSeparatorOver)
          [](CycleInput& in) {
              in.input = "100";
              Choose(mcTemperature, "Today: Celsius (\u00B0C)", "Today: Fahrenheit (\u00B0F)", in);
-             in.fromText = in.toText = "?";
+             in.fromKey = in.toKey = "?";
          },
          u'.', Outcome::Converted, "212.00"},
         {"comma locale", [](CycleInput& in) { in.input = "1,5"; }, u',', Outcome::Converted,

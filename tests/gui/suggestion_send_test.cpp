@@ -171,7 +171,7 @@ TEST_F(MailWindowTest, RefusesWhatCannotBeSent)
         EXPECT_TRUE(fake.mail.submissions.isEmpty()) << "nothing sent";
         EXPECT_EQ(fake.modal.errors, QStringList{c.error});
         EXPECT_FALSE(status()->text().isEmpty());
-        EXPECT_NE(status()->text(), kMailReady);
+        EXPECT_NE(status()->text(), MailReadyText());
         EXPECT_EQ(mensor->alpha.rememberedAddress(), kDefaultAddress);
     }
     EXPECT_EQ(status()->text(), "Mail settings cannot be used.");
@@ -214,7 +214,7 @@ TEST_F(MailWindowTest, SendChecksTheFieldsAgainAtTheClick)
         EXPECT_TRUE(fake.mail.submissions.isEmpty());
         EXPECT_TRUE(fake.modal.errors.isEmpty());
         EXPECT_TRUE(fake.modal.informations.isEmpty());
-        EXPECT_EQ(status()->text(), kMailReady);
+        EXPECT_EQ(status()->text(), MailReadyText());
         EXPECT_FALSE(sendButton()->isEnabled());
     }
 }
@@ -334,7 +334,7 @@ TEST_F(MailWindowTest, ArrivesFromTheAccountAnsweredToTheTypedAddress)
         send(fields);
 
         EXPECT_TRUE(fake.modal.errors.isEmpty()) << fake.modal.errors.join(u'|').toStdString();
-        EXPECT_EQ(fake.modal.informations, QStringList{kMailSent});
+        EXPECT_EQ(fake.modal.informations, QStringList{MailSentText()});
         const QList<QJsonObject> messages = server.messages();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages[0].value("mail_from").toString(), "mensor@example.org");

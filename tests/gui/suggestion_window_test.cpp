@@ -140,7 +140,7 @@ TEST_F(MailWindowTest, EachOpeningShowsReady)
     QTest::mouseClick(find<QAbstractButton>("ButtonClose"), Qt::LeftButton);
     window().show();
     EXPECT_TRUE(status()->isVisible());
-    EXPECT_EQ(status()->text(), kMailReady);
+    EXPECT_EQ(status()->text(), MailReadyText());
     EXPECT_EQ(
         status()->toolTip(),
         "The button above this white field, when enabled, allows you to send us your message");
