@@ -10,7 +10,8 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libmpfr-dev \
         googletest libgtest-dev libgmock-dev libbenchmark-dev \
         fonts-liberation xvfb xauth xdotool libxcb1-dev locales qt6-wayland weston \
         libcurl4-openssl-dev openssl python3 python3-aiosmtpd \
-        dbus at-spi2-core gir1.2-atspi-2.0 python3-gi qt6-gtk-platformtheme
+        dbus at-spi2-core gir1.2-atspi-2.0 python3-gi qt6-gtk-platformtheme \
+        qt6-l10n-tools qt6-translations-l10n
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

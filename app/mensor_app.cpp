@@ -1,6 +1,7 @@
 #include "app/mensor_app.h"
 
 #include "app/termination.h"
+#include "app/translation_choice.h"
 #include "converter/fonts.h"
 #include "widgets/accessibility.h"
 #include "widgets/caret_rest.h"
@@ -105,9 +106,11 @@ void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note)
         alpha.presentSideWindow(note);
 }
 
-void ConfigureApplication()
+void ConfigureApplication(const QLocale& language)
 {
     InitResources();
+    // Before any window or translated text.
+    InstallTranslations(language);
     QApplication::setApplicationName(QStringLiteral("Mensor2"));
     QApplication::setOrganizationName(QStringLiteral("Veltrana"));
     // No display name: the platform would append it to every window's caption.

@@ -6,6 +6,8 @@
 #include "side/suggestion_window.h"
 #include "side/support_window.h"
 
+#include <QLocale>
+
 namespace mensor {
 
 // The program's four windows, created in this order and destroyed in the
@@ -50,7 +52,8 @@ void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note);
 // One line on standard error, "Mensor2: " and `text`.
 void ReportToStandardError(const QString& text);
 
-// Application set-up shared by the program and its tests: names, icon, style, fonts.
-void ConfigureApplication();
+// Application set-up shared by the program and its tests: the catalogues of
+// `language` (the desktop's by default), names, icon, style, fonts.
+void ConfigureApplication(const QLocale& language = QLocale());
 
 } // namespace mensor

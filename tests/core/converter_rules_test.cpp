@@ -62,7 +62,6 @@ TEST(ClipboardOffer, ReadsNumbersInTheLocaleNotation)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClipboardOffer(c.clipboard, c.separator), c.offer);
     }
-    EXPECT_EQ(ExactnessText(1), "up to 1 decimals");
 }
 
 TEST(SupportTrigger, ShowsAtTheFirstChangeAndOnAHitWhileHidden)

@@ -236,6 +236,9 @@ TEST_F(AlphaTest, ExactnessShowsInTheLabelAtOnceAndInTheResultNextTick)
     EXPECT_EQ(result(), "35.520");
     QTest::keyClick(bar, Qt::Key_Home);
     EXPECT_EQ(find<QLabel>("LabelExactnessDecimals")->text(), "up to 0 decimals");
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(find<QLabel>("LabelExactnessDecimals")->text(), "up to 1 decimal")
+        << "English says one decimal in the singular";
 }
 
 TEST_F(AlphaTest, FirstResultShowsTheSupportWindowLaterOnlyOnAHit)
