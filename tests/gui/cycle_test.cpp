@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTextDocument>
+#include <QTranslator>
 
 using namespace mensor;
 using namespace mensor::testing_support;
@@ -81,6 +82,43 @@ TEST_F(AlphaTest, FailedTickSkipsRefillAndClipboardWatch)
     EXPECT_EQ(find<QLabel>("LabelCycleMessage")->toolTip(),
               "'Greece: Medimnos' has no factor in Weights and cannot be converted");
     EXPECT_FALSE(find<QWidget>("EditMemoryPaste")->isVisible());
+}
+
+// German for the length of one test, English again after it, failed or not.
+class GermanScope
+{
+public:
+    GermanScope()
+    {
+        loaded = translator.load(QStringLiteral(":/i18n/mensor_de.qm"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ~GermanScope() { QCoreApplication::removeTranslator(&translator); }
+
+    QTranslator translator;
+    bool loaded = false;
+};
+
+// The lists speak the user's language; the conversion and its failure text
+// still find each measure by its English name.
+TEST_F(AlphaTest, TranslatedListsConvertByTheirKeys)
+{
+    const GermanScope german;
+    ASSERT_TRUE(german.loaded) << "the German catalogue is built into the program";
+    setExactness(2);
+    click("RadioButtonDistances");
+    select("ListBoxFrom", QStringLiteral("Rom: Actus"));
+    select("ListBoxTo", QStringLiteral("Heute: Meter"));
+    tick();
+    EXPECT_EQ(result(), "35.52");
+
+    click("RadioButtonWeights");
+    select("ListBoxFrom", QStringLiteral("Rom: Libra"));
+    select("ListBoxTo", QStringLiteral("Griechenland: Medimnos"));
+    tick();
+    EXPECT_EQ(find<QLabel>("LabelCycleMessage")->accessibleName(),
+              "„Griechenland: Medimnos“ hat unter Gewichte keinen Faktor und kann nicht "
+              "umgerechnet werden");
 }
 
 TEST_F(AlphaTest, AMeasureWithoutAFactorIsNamedOnEitherSide)
