@@ -106,11 +106,11 @@ void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note)
         alpha.presentSideWindow(note);
 }
 
-void ConfigureApplication(const QLocale& language)
+void ConfigureApplication(const QStringList& uiLanguages)
 {
     InitResources();
     // Before any window or translated text.
-    InstallTranslations(language);
+    InstallTranslations(uiLanguages);
     QApplication::setApplicationName(QStringLiteral("Mensor2"));
     QApplication::setOrganizationName(QStringLiteral("Veltrana"));
     // No display name: the platform would append it to every window's caption.

@@ -7,6 +7,7 @@
 #include "side/support_window.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace mensor {
 
@@ -52,8 +53,8 @@ void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note);
 // One line on standard error, "Mensor2: " and `text`.
 void ReportToStandardError(const QString& text);
 
-// Application set-up shared by the program and its tests: the catalogues of
-// `language` (the desktop's by default), names, icon, style, fonts.
-void ConfigureApplication(const QLocale& language = QLocale());
+// Application set-up shared by the program and its tests: the catalogues for
+// `uiLanguages` (the desktop's by default), names, icon, style, fonts.
+void ConfigureApplication(const QStringList& uiLanguages = QLocale().uiLanguages());
 
 } // namespace mensor

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace mensor {
@@ -14,29 +15,46 @@ constexpr QLatin1StringView kCatalogueName("mensor");
 
 } // namespace
 
-QString InstallTranslations(const QLocale& language)
+QString LoadCatalogue(QTranslator& translator, const QStringList& uiLanguages)
+{
+    // English, the texts' own language, has a catalogue too: it holds the
+    // plural forms.
+    bool loaded = false;
+    for (const QString& language : uiLanguages) {
+        loaded = translator.load(QLocale(language), kCatalogueName, QStringLiteral("_"),
+                                 kCatalogueFolder);
+        if (loaded)
+            break;
+    }
+    if (!loaded && !translator.load(kCatalogueName + QLatin1StringView("_en"), kCatalogueFolder))
+        return {};
+    return QLocale(translator.language()).name().section(u'_', 0, 0);
+}
+
+bool LoadQtCatalogue(QTranslator& translator, const QString& language)
+{
+    return translator.load(QStringLiteral("qtbase_") + language,
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString InstallTranslations(const QStringList& uiLanguages)
 {
     auto* ours = new QTranslator(QCoreApplication::instance());
-    // Tries each UI language in turn, as the desktop lists them; English, the
-    // texts' own language, has a catalogue too: it holds the plural forms.
-    if (!ours->load(language, kCatalogueName, QStringLiteral("_"), kCatalogueFolder) &&
-        !ours->load(kCatalogueName + QLatin1StringView("_en"), kCatalogueFolder)) {
+    const QString language = LoadCatalogue(*ours, uiLanguages);
+    if (language.isEmpty()) {
         delete ours;
         return QStringLiteral("en");
     }
     QCoreApplication::installTranslator(ours);
-    const QString chosen = QLocale(ours->language()).name().section(u'_', 0, 0);
-    if (chosen == QLatin1StringView("en"))
-        return chosen;
-    // Qt's own texts (message-box buttons, the colour dialog); a system
-    // without them leaves those in English.
+    if (language == QLatin1StringView("en"))
+        return language;
+    // A system without Qt's catalogue leaves Qt's own texts in English.
     auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_") + chosen,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (LoadQtCatalogue(*qt, language))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
-    return chosen;
+    return language;
 }
 
 } // namespace mensor

@@ -1,15 +1,24 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
+#include <QStringList>
+
+class QTranslator;
 
 namespace mensor {
 
-// Installs Mensor's catalogue for the first of `language`'s UI languages that
-// Mensor speaks, English when it speaks none of them, and Qt's own catalogue
-// for that language where the system has it (for Qt's dialogs and buttons).
-// Call it before any window or translated text is made. Returns the language
-// chosen ("de", "en").
-QString InstallTranslations(const QLocale& language);
+// Loads into `translator` Mensor's catalogue for the first of `uiLanguages`
+// (the desktop's order, "de-DE", "fr") that Mensor speaks, the English one
+// when it speaks none of them. Returns the language loaded ("de", "en"),
+// empty when not even the English catalogue could be loaded.
+QString LoadCatalogue(QTranslator& translator, const QStringList& uiLanguages);
+
+// Loads Qt's own catalogue of `language` (message-box buttons, the colour
+// dialog) from the system's Qt translations; false where it has none.
+bool LoadQtCatalogue(QTranslator& translator, const QString& language);
+
+// Installs both catalogues for the application; call it before any window or
+// translated text is made. Returns the language chosen.
+QString InstallTranslations(const QStringList& uiLanguages);
 
 } // namespace mensor

@@ -11,7 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     // In English whatever the machine's language: the tests compare texts.
-    mensor::ConfigureApplication(QLocale(QLocale::English));
+    mensor::ConfigureApplication({QStringLiteral("en")});
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
