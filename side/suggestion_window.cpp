@@ -165,7 +165,8 @@ void TEpsilon::ButtonMailClick()
         m_exchange = new MailExchange(*m_env.mail, this);
         // The transport's own news writes the caption only.
         connect(m_exchange, &MailExchange::status, m_ui->LabelStatus, &QLabel::setText);
-        connect(m_exchange, &MailExchange::connected, this, [this] { setStatus(MailConnectingText()); });
+        connect(m_exchange, &MailExchange::connected, this,
+                [this] { setStatus(MailConnectingText()); });
     }
     // The window stays painted and shows the exchange, but takes no input.
     qApp->installEventFilter(this);
