@@ -12,6 +12,7 @@ namespace {
 // Where the build embeds the catalogues.
 constexpr QLatin1StringView kCatalogueFolder(":/i18n");
 constexpr QLatin1StringView kCatalogueName("mensor");
+constexpr QLatin1StringView kQtExtraName("qt_extra_");
 
 } // namespace
 
@@ -33,8 +34,12 @@ QString LoadCatalogue(QTranslator& translator, const QStringList& uiLanguages)
 
 bool LoadQtCatalogue(QTranslator& translator, const QString& language)
 {
-    return translator.load(QStringLiteral("qtbase_") + language,
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (translator.load(QStringLiteral("qtbase_") + language,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return true;
+    // Where the system has none (Greek on Debian), the few Qt texts Mensor
+    // shows come with the program.
+    return translator.load(kQtExtraName + language, kCatalogueFolder);
 }
 
 QString InstallTranslations(const QStringList& uiLanguages)

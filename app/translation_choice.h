@@ -14,7 +14,8 @@ namespace mensor {
 QString LoadCatalogue(QTranslator& translator, const QStringList& uiLanguages);
 
 // Loads Qt's own catalogue of `language` (message-box buttons, the colour
-// dialog) from the system's Qt translations; false where it has none.
+// dialog) from the system's Qt translations, else the program's own few Qt
+// texts in that language; false where neither has it.
 bool LoadQtCatalogue(QTranslator& translator, const QString& language);
 
 // Installs both catalogues for the application; call it before any window or

@@ -49,6 +49,20 @@ foreach(language IN LISTS MENSOR_LANGUAGES)
     list(APPEND MENSOR_QM_FILES ${qm})
 endforeach()
 
+# Qt's own texts (message-box buttons, the colour dialog, the fields' edit
+# menu) in languages the system's Qt catalogues lack: Debian ships no Greek
+# qtbase. Kept by hand in Qt's contexts; update_translations leaves them be.
+set(MENSOR_QT_EXTRA_LANGUAGES el)
+foreach(language IN LISTS MENSOR_QT_EXTRA_LANGUAGES)
+    set(ts ${MENSOR_TS_FOLDER}/qt_extra_${language}.ts)
+    set(qm ${CMAKE_CURRENT_BINARY_DIR}/i18n/qt_extra_${language}.qm)
+    add_custom_command(OUTPUT ${qm}
+        COMMAND ${MENSOR_LRELEASE} -silent ${ts} -qm ${qm}
+        DEPENDS ${ts}
+        COMMENT "Compiling the catalogue qt_extra_${language}")
+    list(APPEND MENSOR_QM_FILES ${qm})
+endforeach()
+
 # For the catalogue check among the tests.
 set(MENSOR_TS_FOLDER ${MENSOR_TS_FOLDER} CACHE INTERNAL "")
 set(MENSOR_LUPDATE_SOURCES ${MENSOR_LUPDATE_SOURCES} CACHE INTERNAL "")

@@ -2,6 +2,9 @@
 // catalogue beside it.
 #include "app/translation_choice.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMessageBox>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -19,6 +22,8 @@ TEST(Translations, TheFirstDesktopLanguageMensorSpeaksIsChosenEnglishOtherwise)
     } cases[] = {
         {"German desktop", {"de-DE", "de"}, "de", "Flächen"},
         {"Austrian desktop", {"de-AT"}, "de", "Flächen"},
+        {"Spanish desktop", {"es-ES", "es"}, "es", "Superficies"},
+        {"Greek desktop", {"el-GR", "el"}, "el", "Εμβαδά"},
         {"French first, German second", {"fr-FR", "fr", "de-DE", "de"}, "de", "Flächen"},
         {"only languages Mensor lacks", {"fr-FR", "fr"}, "en", "Areas"},
         {"English desktop", {"en-US", "en"}, "en", "Areas"},
@@ -48,6 +53,33 @@ TEST(Translations, QtsOwnButtonsComeFromTheSystemsQtCatalogue)
     QTranslator qt;
     ASSERT_TRUE(LoadQtCatalogue(qt, "de")) << "qt6-translations-l10n is installed by make deps";
     EXPECT_EQ(qt.translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+
+TEST(Translations, AMessageBoxSpeaksGreekThoughQtHasNoGreekCatalogue)
+{
+    // Debian's Qt catalogues have no Greek: the buttons come from Mensor's own.
+    QTranslator qt;
+    ASSERT_TRUE(LoadQtCatalogue(qt, "el"));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&qt));
+    QMessageBox box(QMessageBox::Question, "Mensor", "?",
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No |
+                        QMessageBox::Close);
+    const struct
+    {
+        const char* name;
+        QMessageBox::StandardButton button;
+        QString text;
+    } cases[] = {
+        {"OK", QMessageBox::Ok, "Εντάξει"},        {"Cancel", QMessageBox::Cancel, "Ακύρωση"},
+        {"Yes", QMessageBox::Yes, "&Ναι"},         {"No", QMessageBox::No, "Ό&χι"},
+        {"Close", QMessageBox::Close, "Κλείσιμο"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(box.button(c.button), nullptr);
+        EXPECT_EQ(box.button(c.button)->text(), c.text);
+    }
+    QCoreApplication::removeTranslator(&qt);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 - complete: every entry of a shipped language is translated and finished
   (the English catalogue needs only its plural forms);
 - placeholders: %1.. and %n, and the & of a keyboard shortcut, are the same
-  in each translation as in the source.
+  in each translation as in the source;
+- Qt's own texts kept for languages the system's Qt lacks (qt_extra_LANG.ts)
+  are complete, with the same placeholders.
 """
 import re
 import shutil
@@ -74,23 +76,33 @@ def check(lupdate, sources, folder, options):
             if described(shipped[key]) != described(fresh[key]):
                 problems.append(f"{ts.name}: comment or plural changed for {key}")
 
-        for key, message in sorted(shipped.items()):
-            plural = message.get("numerus") == "yes"
-            translation = message.find("translation")
-            state = translation.get("type") if translation is not None else "missing"
-            texts = translations(message)
-            required = language != "en" or plural
-            if required and (state is not None or not texts or not all(texts)):
-                problems.append(f"{ts.name}: not translated or unfinished: {key}")
+        problems += finished(ts, shipped, language)
+    # Qt's own texts kept by hand for languages the system's Qt lacks: no
+    # sources to be in step with, but complete and with intact placeholders.
+    for ts in sorted(Path(folder).glob("qt_extra_*.ts")):
+        problems += finished(ts, entries(ts), ts.stem.rsplit("_", 1)[1])
+    return problems
+
+
+def finished(ts, shipped, language):
+    problems = []
+    for key, message in sorted(shipped.items()):
+        plural = message.get("numerus") == "yes"
+        translation = message.find("translation")
+        state = translation.get("type") if translation is not None else "missing"
+        texts = translations(message)
+        required = language != "en" or plural
+        if required and (state is not None or not texts or not all(texts)):
+            problems.append(f"{ts.name}: not translated or unfinished: {key}")
+            continue
+        source = key[1]
+        for text in texts:
+            if not text:
                 continue
-            source = key[1]
-            for text in texts:
-                if not text:
-                    continue
-                if placeholders(text) != placeholders(source):
-                    problems.append(f"{ts.name}: placeholders differ in {text!r} for {key}")
-                if shortcuts(text) != shortcuts(source):
-                    problems.append(f"{ts.name}: shortcut marks differ in {text!r} for {key}")
+            if placeholders(text) != placeholders(source):
+                problems.append(f"{ts.name}: placeholders differ in {text!r} for {key}")
+            if shortcuts(text) != shortcuts(source):
+                problems.append(f"{ts.name}: shortcut marks differ in {text!r} for {key}")
     return problems
 
 
