@@ -1634,7 +1634,7 @@
     <message>
         <source>&apos;%1&apos; has no factor in %2 and cannot be converted</source>
         <extracomment>%1 is a measure as the list shows it, %2 its category.</extracomment>
-        <translation>Το «%1» δεν έχει συντελεστή στα %2 και δεν μπορεί να μετατραπεί</translation>
+        <translation>«%1»: χωρίς συντελεστή στα %2· δεν μετατρέπεται</translation>
     </message>
 </context>
 <context>
