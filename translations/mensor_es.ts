@@ -1452,7 +1452,7 @@
     <message>
         <source>Donate here. Thank you.</source>
         <extracomment>Room: 153 x 13 pixels.</extracomment>
-        <translation>Done aquí. Gracias.</translation>
+        <translation>Donativos aquí. Gracias.</translation>
     </message>
     <message>
         <source>Closes this window</source>
