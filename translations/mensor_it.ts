@@ -1533,7 +1533,7 @@
     <message>
         <source>(Modern Measure Name)</source>
         <extracomment>Room: 200 x 13 pixels.</extracomment>
-        <translation>(Nome della misura odierna)</translation>
+        <translation>(Nome moderno)</translation>
     </message>
     <message>
         <source>Or send us a personal note here:</source>
@@ -1751,7 +1751,7 @@
     <message>
         <source>units of the today measure of (Modern Measure Name)</source>
         <extracomment>Spoken name of the field for the name of today&apos;s measure.</extracomment>
-        <translation>unità della misura odierna (nome della misura odierna)</translation>
+        <translation>unità della misura odierna (nome moderno)</translation>
     </message>
     <message>
         <source>Your e-mail address, for the answer. The field starts with the words &quot;(my e-mail address)&quot;: replace them.</source>

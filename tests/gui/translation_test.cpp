@@ -19,8 +19,10 @@ TEST(Translations, TheFirstDesktopLanguageMensorSpeaksIsChosenEnglishOtherwise)
     } cases[] = {
         {"German desktop", {"de-DE", "de"}, "de", "Flächen"},
         {"Austrian desktop", {"de-AT"}, "de", "Flächen"},
-        {"French first, German second", {"fr-FR", "fr", "de-DE", "de"}, "de", "Flächen"},
-        {"only languages Mensor lacks", {"fr-FR", "fr"}, "en", "Areas"},
+        {"Portuguese first, German second", {"pt-BR", "pt", "de-DE", "de"}, "de", "Flächen"},
+        {"French desktop", {"fr-FR", "fr"}, "fr", "Surfaces"},
+        {"Swiss Italian desktop", {"it-CH"}, "it", "Superfici"},
+        {"only languages Mensor lacks", {"pt-BR", "pt"}, "en", "Areas"},
         {"English desktop", {"en-US", "en"}, "en", "Areas"},
         {"no language at all", {}, "en", "Areas"},
     };
@@ -36,7 +38,7 @@ TEST(Translations, TheFirstDesktopLanguageMensorSpeaksIsChosenEnglishOtherwise)
 TEST(Translations, EnglishSaysOneDecimalInTheSingular)
 {
     QTranslator english;
-    ASSERT_EQ(LoadCatalogue(english, {"fr"}), "en");
+    ASSERT_EQ(LoadCatalogue(english, {"pt"}), "en");
     EXPECT_EQ(english.translate("mensor::Exactness", "up to %n decimal(s)", nullptr, 1),
               "up to %n decimal");
     EXPECT_EQ(english.translate("mensor::Exactness", "up to %n decimal(s)", nullptr, 0),
