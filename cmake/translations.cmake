@@ -9,7 +9,7 @@ find_program(MENSOR_LUPDATE lupdate REQUIRED NO_DEFAULT_PATH
 find_program(MENSOR_LRELEASE lrelease REQUIRED NO_DEFAULT_PATH
     PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin)
 
-set(MENSOR_LANGUAGES de el en es)
+set(MENSOR_LANGUAGES de el en es fr it)
 set(MENSOR_TS_FOLDER ${PROJECT_SOURCE_DIR}/translations)
 
 # Everything the windows show comes from these; cli/ stays English.

@@ -24,8 +24,10 @@ TEST(Translations, TheFirstDesktopLanguageMensorSpeaksIsChosenEnglishOtherwise)
         {"Austrian desktop", {"de-AT"}, "de", "Flächen"},
         {"Spanish desktop", {"es-ES", "es"}, "es", "Superficies"},
         {"Greek desktop", {"el-GR", "el"}, "el", "Εμβαδά"},
-        {"French first, German second", {"fr-FR", "fr", "de-DE", "de"}, "de", "Flächen"},
-        {"only languages Mensor lacks", {"fr-FR", "fr"}, "en", "Areas"},
+        {"Portuguese first, German second", {"pt-BR", "pt", "de-DE", "de"}, "de", "Flächen"},
+        {"French desktop", {"fr-FR", "fr"}, "fr", "Surfaces"},
+        {"Swiss Italian desktop", {"it-CH"}, "it", "Superfici"},
+        {"only languages Mensor lacks", {"pt-BR", "pt"}, "en", "Areas"},
         {"English desktop", {"en-US", "en"}, "en", "Areas"},
         {"no language at all", {}, "en", "Areas"},
     };
@@ -41,7 +43,7 @@ TEST(Translations, TheFirstDesktopLanguageMensorSpeaksIsChosenEnglishOtherwise)
 TEST(Translations, EnglishSaysOneDecimalInTheSingular)
 {
     QTranslator english;
-    ASSERT_EQ(LoadCatalogue(english, {"fr"}), "en");
+    ASSERT_EQ(LoadCatalogue(english, {"pt"}), "en");
     EXPECT_EQ(english.translate("mensor::Exactness", "up to %n decimal(s)", nullptr, 1),
               "up to %n decimal");
     EXPECT_EQ(english.translate("mensor::Exactness", "up to %n decimal(s)", nullptr, 0),
