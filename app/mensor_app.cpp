@@ -5,6 +5,7 @@
 #include "converter/fonts.h"
 #include "widgets/accessibility.h"
 #include "widgets/caret_rest.h"
+#include "widgets/picture.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -109,8 +110,9 @@ void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note)
 void ConfigureApplication(const QStringList& uiLanguages)
 {
     InitResources();
-    // Before any window or translated text.
-    InstallTranslations(uiLanguages);
+    // Before any window or translated text; the pictures with text in them
+    // follow the same language.
+    SetPictureLanguage(InstallTranslations(uiLanguages));
     QApplication::setApplicationName(QStringLiteral("Mensor2"));
     QApplication::setOrganizationName(QStringLiteral("Veltrana"));
     // No display name: the platform would append it to every window's caption.

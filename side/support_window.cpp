@@ -38,8 +38,9 @@ void TBeta::showEvent(QShowEvent* event)
 {
     // Decoded on the first showing rather than at every start.
     if (m_ui->ImageSupport->pixmap().isNull())
-        m_ui->ImageSupport->setPixmap(PictureFor(QStringLiteral(":/images/support.png"),
-                                                 m_ui->ImageSupport->size(), *m_ui->ImageSupport));
+        m_ui->ImageSupport->setPixmap(
+            PictureFor(PictureInLanguage(QStringLiteral(":/images/support.png")),
+                       m_ui->ImageSupport->size(), *m_ui->ImageSupport));
     QDialog::showEvent(event);
 }
 

@@ -1,9 +1,20 @@
 #include "widgets/picture.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QWidget>
 
 namespace mensor {
+
+namespace {
+
+QString& PictureLanguage()
+{
+    static QString language;
+    return language;
+}
+
+} // namespace
 
 QPixmap PictureFor(const QString& path, const QSize& points, const QWidget& widget)
 {
@@ -13,6 +24,22 @@ QPixmap PictureFor(const QString& path, const QSize& points, const QWidget& widg
     if (icon.isNull())
         return {};
     return icon.pixmap(points, widget.devicePixelRatioF());
+}
+
+void SetPictureLanguage(const QString& language)
+{
+    PictureLanguage() = language;
+}
+
+QString PictureInLanguage(const QString& path)
+{
+    const QString& language = PictureLanguage();
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (language.isEmpty() || language == QLatin1StringView("en") || dot < 0)
+        return path;
+    QString drawn = path;
+    drawn.insert(dot, u'_' + language);
+    return QFile::exists(drawn) ? drawn : path;
 }
 
 } // namespace mensor

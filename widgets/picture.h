@@ -12,4 +12,14 @@ namespace mensor {
 // plain file, scaled only when neither matches.
 QPixmap PictureFor(const QString& path, const QSize& points, const QWidget& widget);
 
+// Pictures with text drawn in them are drawn again for each language the
+// program speaks, beside the English one: ":/images/about.png" has
+// ":/images/about_de.png" and ":/images/about_de@2x.png". Set once, to the
+// language of the catalogue the program loaded ("de"; "en" for English).
+void SetPictureLanguage(const QString& language);
+
+// `path` as drawn in the picture language; `path` itself, the English
+// picture, where that language has none.
+QString PictureInLanguage(const QString& path);
+
 } // namespace mensor

@@ -164,7 +164,7 @@ void AboutPanel::withholdHidden()
 
 void AboutPanel::loadPicture()
 {
-    m_picture.setPixmap(PictureFor(kPicture, m_picture.size(), m_picture));
+    m_picture.setPixmap(PictureFor(PictureInLanguage(kPicture), m_picture.size(), m_picture));
 }
 
 bool AboutPanel::eventFilter(QObject* watched, QEvent* event)

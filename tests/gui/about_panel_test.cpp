@@ -3,6 +3,7 @@
 #include "app/mensor_app.h"
 #include "tests/gui/help_about_fixture.h"
 #include "widgets/link_label.h"
+#include "widgets/picture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -61,6 +62,17 @@ TEST_F(HelpAboutTest, AboutPictureIsLoadedOnlyWhenThePanelFirstOpens)
     click("ButtonAbout");
     EXPECT_FALSE(picture->pixmap().isNull());
     EXPECT_EQ(picture->pixmap().size(), QSize(409, 580));
+}
+
+TEST_F(HelpAboutTest, AboutPictureIsTheOneOfTheProgramsLanguage)
+{
+    SetPictureLanguage(QStringLiteral("de"));
+    click("ButtonAbout");
+    SetPictureLanguage(QString());
+    const QLabel* picture = find<QLabel>("ImageAbout");
+    const QImage german =
+        PictureFor(QStringLiteral(":/images/about_de.png"), picture->size(), *picture).toImage();
+    EXPECT_EQ(picture->pixmap().toImage(), german);
 }
 
 TEST_F(HelpAboutTest, ShowAboutOpensThePanelIn29StepsOf20Pixels)

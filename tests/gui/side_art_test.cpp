@@ -4,6 +4,7 @@
 #include "side/note_window.h"
 #include "side/support_window.h"
 #include "tests/gui/fakes.h"
+#include "widgets/picture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace mensor;
 using namespace mensor::testing_support;
@@ -55,4 +57,74 @@ TEST(SideWindowArt, SupportHintShowsTheInstallationAsWritten)
     support.show();
     QTest::mouseClick(donate, Qt::LeftButton);
     EXPECT_EQ(links.opened, QList<QUrl>{QUrl(maker.donationPage)});
+}
+
+// The about and support pictures carry text, so they are drawn again in each
+// language the program speaks, at both scales; the program shows the one of
+// its language and the English one where none is drawn for it.
+namespace {
+
+struct PictureLanguageReset
+{
+    ~PictureLanguageReset() { SetPictureLanguage(QString()); }
+};
+
+QImage Decoded(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+QString At2x(QString path)
+{
+    return path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
+}
+
+} // namespace
+
+TEST(SideWindowArt, PicturesWithTextAreDrawnInTheProgramsLanguageEnglishOtherwise)
+{
+    PictureLanguageReset reset;
+    const struct
+    {
+        const char* name;
+        QString language;
+        bool drawn;
+    } cases[] = {
+        {"German", "de", true},   {"Greek", "el", true},
+        {"Spanish", "es", true},  {"French", "fr", true},
+        {"Italian", "it", true},  {"Portuguese, none drawn", "pt", false},
+        {"English", "en", false}, {"none chosen", "", false},
+    };
+    const QString pictures[] = {QStringLiteral(":/images/about.png"),
+                                QStringLiteral(":/images/support.png")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPictureLanguage(c.language);
+        for (const QString& english : pictures) {
+            SCOPED_TRACE(english.toStdString());
+            const QString path = PictureInLanguage(english);
+            EXPECT_EQ(path != english, c.drawn) << path.toStdString();
+            for (const auto& [shown, original] :
+                 {std::pair(path, english), std::pair(At2x(path), At2x(english))}) {
+                const QImage picture = Decoded(shown);
+                ASSERT_FALSE(picture.isNull()) << shown.toStdString();
+                EXPECT_EQ(picture.size(), Decoded(original).size());
+                EXPECT_EQ(picture != Decoded(original), c.drawn) << shown.toStdString();
+            }
+        }
+    }
+}
+
+TEST(SideWindowArt, SupportWindowShowsThePictureOfTheProgramsLanguage)
+{
+    PictureLanguageReset reset;
+    SetPictureLanguage(QStringLiteral("de"));
+    FakeLinks links;
+    TBeta support(Installation{}, links);
+    support.show();
+    const auto* picture = support.findChild<QLabel*>(QStringLiteral("ImageSupport"));
+    ASSERT_NE(picture, nullptr);
+    const QImage german =
+        PictureFor(QStringLiteral(":/images/support_de.png"), picture->size(), *picture).toImage();
+    EXPECT_EQ(picture->pixmap().toImage(), german);
 }
