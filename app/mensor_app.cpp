@@ -2,6 +2,7 @@
 
 #include "app/termination.h"
 #include "app/translation_choice.h"
+#include "converter/category_lists.h"
 #include "converter/fonts.h"
 #include "widgets/accessibility.h"
 #include "widgets/caret_rest.h"
@@ -110,7 +111,7 @@ void ConfigureApplication(const QStringList& uiLanguages)
 {
     InitResources();
     // Before any window or translated text.
-    InstallTranslations(uiLanguages);
+    SetListLanguage(InstallTranslations(uiLanguages));
     QApplication::setApplicationName(QStringLiteral("Mensor2"));
     QApplication::setOrganizationName(QStringLiteral("Veltrana"));
     // No display name: the platform would append it to every window's caption.
