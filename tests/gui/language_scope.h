@@ -27,10 +27,12 @@ public:
             return {};
         const QString region = key.left(colon);
         const QString name = key.mid(colon + 2);
-        if (region == QLatin1StringView("Today") && name.contains(QLatin1StringView("(°")))
-            return name.startsWith(QLatin1StringView("Kelvin")) ? "Aujourd'hui : kelvin (K)"
-                                                                : "Aujourd'hui : degré " + name;
-        return name + " (" + region + ")";
+        if (region == QLatin1StringView("Today") && name.contains(QStringLiteral("(°"))) {
+            if (name.startsWith(QLatin1StringView("Kelvin")))
+                return QStringLiteral("Aujourd'hui : kelvin (K)");
+            return QStringLiteral("Aujourd'hui : degré ") + name;
+        }
+        return name + QStringLiteral(" (") + region + QLatin1Char(')');
     }
 };
 

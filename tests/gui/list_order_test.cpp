@@ -121,7 +121,7 @@ TEST_F(AlphaTest, TemperatureFormulasFollowTheScalesInASortedList)
         ClickMeasure(find<QListWidget>("ListBoxTo"), QString::fromUtf8(c.to));
         setInput(QLatin1StringView(c.input));
         tick();
-        EXPECT_EQ(result(), c.result);
+        EXPECT_EQ(result(), QLatin1StringView(c.result));
     }
 }
 
@@ -209,8 +209,10 @@ TEST_F(ListSettingsTest, SelectionsReadTheSameInEveryLanguage)
 
         const LanguageScope scope(c.read);
         Mensor mensor(fake.environment(), Installation{});
-        EXPECT_EQ(SelectedKey(mensor.alpha.findChild<QListWidget*>("ListBoxFrom")), c.from);
-        EXPECT_EQ(SelectedKey(mensor.alpha.findChild<QListWidget*>("ListBoxTo")), c.to);
+        EXPECT_EQ(SelectedKey(mensor.alpha.findChild<QListWidget*>("ListBoxFrom")),
+                  QString::fromUtf8(c.from));
+        EXPECT_EQ(SelectedKey(mensor.alpha.findChild<QListWidget*>("ListBoxTo")),
+                  QString::fromUtf8(c.to));
         mensor.shutDown();
     }
 }
