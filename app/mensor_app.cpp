@@ -2,6 +2,7 @@
 
 #include "app/termination.h"
 #include "app/translation_choice.h"
+#include "converter/category_lists.h"
 #include "converter/fonts.h"
 #include "widgets/accessibility.h"
 #include "widgets/caret_rest.h"
@@ -111,8 +112,10 @@ void ConfigureApplication(const QStringList& uiLanguages)
 {
     InitResources();
     // Before any window or translated text; the pictures with text in them
-    // follow the same language.
-    SetPictureLanguage(InstallTranslations(uiLanguages));
+    // and the order of the lists follow the same language.
+    const QString language = InstallTranslations(uiLanguages);
+    SetPictureLanguage(language);
+    SetListLanguage(language);
     QApplication::setApplicationName(QStringLiteral("Mensor2"));
     QApplication::setOrganizationName(QStringLiteral("Veltrana"));
     // No display name: the platform would append it to every window's caption.

@@ -1,9 +1,14 @@
 #include "converter/category_lists.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QLocale>
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace mensor {
 
@@ -11,7 +16,25 @@ namespace {
 
 constexpr int kListItemHeight = 12;
 
+// None while the lists keep the catalogue's order.
+std::optional<QCollator>& ListCollator()
+{
+    static std::optional<QCollator> collator;
+    return collator;
+}
+
 } // namespace
+
+void SetListLanguage(const QString& language)
+{
+    std::optional<QCollator>& collator = ListCollator();
+    if (language.isEmpty() || language == QLatin1StringView("en")) {
+        collator.reset();
+        return;
+    }
+    collator.emplace(QLocale(language));
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+}
 
 const QStringList& MeasureKeys(TMeasureCategory category)
 {
@@ -51,6 +74,22 @@ int SelectedRow(const QListWidget* list)
     return selection.isEmpty() ? -1 : selection.front().top();
 }
 
+int SelectedPosition(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->item(SelectedRow(list));
+    return item ? item->data(kMeasurePositionRole).toInt() : -1;
+}
+
+void SelectPosition(QListWidget* list, int position)
+{
+    int row = -1;
+    for (int r = 0; r < list->count() && row < 0 && position >= 0; ++r) {
+        if (list->item(r)->data(kMeasurePositionRole).toInt() == position)
+            row = r;
+    }
+    SelectRow(list, row);
+}
+
 void SelectRow(QListWidget* list, int row)
 {
     if (row < 0 || row >= list->count()) {
@@ -85,9 +124,28 @@ QString MeasureNote(TMeasureCategory category, const QString& key)
 void Fill(QListWidget* list, TMeasureCategory category)
 {
     list->clear();
-    for (const QString& key : MeasureKeys(category)) {
-        auto* item = new QListWidgetItem(MeasureCaption(key), list);
+    const QStringList& keys = MeasureKeys(category);
+    struct Entry
+    {
+        QString caption;
+        int position;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(keys.size()));
+    for (int position = 0; position < keys.size(); ++position)
+        entries.push_back({MeasureCaption(keys[position]), position});
+    if (const std::optional<QCollator>& collator = ListCollator()) {
+        // Stable: captions the language does not tell apart keep the
+        // catalogue's order.
+        std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+            return collator->compare(a.caption, b.caption) < 0;
+        });
+    }
+    for (const Entry& entry : entries) {
+        const QString& key = keys[entry.position];
+        auto* item = new QListWidgetItem(entry.caption, list);
         item->setData(kMeasureKeyRole, key);
+        item->setData(kMeasurePositionRole, entry.position);
         item->setSizeHint(QSize(0, kListItemHeight));
         const QString note = MeasureNote(category, key);
         if (!note.isEmpty()) {

@@ -12,9 +12,18 @@ namespace mensor {
 // conversions and settings know it, whatever language the list shows.
 inline constexpr int kMeasureKeyRole = Qt::UserRole;
 
-// The English measure names of a category, in display order; converted once
-// for the whole run.
+// Where a list entry keeps its place in its category's catalogue: the
+// position the settings file stores and the temperature formulas go by,
+// whatever order the list shows.
+inline constexpr int kMeasurePositionRole = Qt::UserRole + 1;
+
+// The English measure names of a category, in catalogue order; converted
+// once for the whole run.
 const QStringList& MeasureKeys(TMeasureCategory category);
+
+// Sorts the lists filled from now on for `language` ("de", "fr"), as its
+// readers look names up; English, or none, keeps the catalogue's order.
+void SetListLanguage(const QString& language);
 
 // The name a list shows for the measure `key`, in the user's language.
 QString MeasureCaption(const QString& key);
@@ -31,6 +40,9 @@ void Fill(QListWidget* list, TMeasureCategory category);
 // The note on the measure `key` of `category`, empty for most.
 QString MeasureNote(TMeasureCategory category, const QString& key);
 
+// Rows are the places the list shows; positions are the catalogue's. They
+// differ once a language sorts the list.
+
 // The key of the entry at `row`, empty for none.
 QString MeasureKeyAt(const QListWidget* list, int row);
 
@@ -39,5 +51,12 @@ int SelectedRow(const QListWidget* list);
 
 // Selects `row`; a row outside the list leaves it without a selection.
 void SelectRow(QListWidget* list, int row);
+
+// The catalogue position of the selected entry, -1 for none.
+int SelectedPosition(const QListWidget* list);
+
+// Selects the entry at catalogue `position`; a position the list does not
+// hold leaves it without a selection.
+void SelectPosition(QListWidget* list, int position);
 
 } // namespace mensor

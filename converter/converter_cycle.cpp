@@ -54,12 +54,12 @@ CycleInput TAlpha::cycleInput() const
     CycleInput in;
     in.input = m_ui->EditFrom->text();
     in.category = m_categoryButtons[mcAreas]->group()->checkedId();
-    in.fromRow = SelectedRow(m_ui->ListBoxFrom);
-    in.toRow = SelectedRow(m_ui->ListBoxTo);
+    in.fromPosition = SelectedPosition(m_ui->ListBoxFrom);
+    in.toPosition = SelectedPosition(m_ui->ListBoxTo);
     in.decimals = m_ui->ScrollBarExactness->value();
     // By their keys: the texts are in the user's language.
-    in.fromKey = MeasureKeyAt(m_ui->ListBoxFrom, in.fromRow);
-    in.toKey = MeasureKeyAt(m_ui->ListBoxTo, in.toRow);
+    in.fromKey = MeasureKeyAt(m_ui->ListBoxFrom, SelectedRow(m_ui->ListBoxFrom));
+    in.toKey = MeasureKeyAt(m_ui->ListBoxTo, SelectedRow(m_ui->ListBoxTo));
     return in;
 }
 
@@ -139,10 +139,11 @@ void TAlpha::ButtonTransferToclick()
 
 void TAlpha::ButtonViceVersoToclick()
 {
-    const int from = SelectedRow(m_ui->ListBoxFrom);
-    const int to = SelectedRow(m_ui->ListBoxTo);
-    SelectRow(m_ui->ListBoxFrom, to);
-    SelectRow(m_ui->ListBoxTo, from);
+    // By position: each list may show a measure at a row of its own.
+    const int from = SelectedPosition(m_ui->ListBoxFrom);
+    const int to = SelectedPosition(m_ui->ListBoxTo);
+    SelectPosition(m_ui->ListBoxFrom, to);
+    SelectPosition(m_ui->ListBoxTo, from);
 }
 
 void TAlpha::ButtonCopyToclick()

@@ -64,10 +64,11 @@ void TAlpha::LoadSettings()
             m_categoryButtons[m_restoredCategory]->setChecked(true);
         if (const auto preferred = PreferredCategory(m_usage.UsageCounts))
             m_categoryButtons[*preferred]->setChecked(true);
+        // Catalogue positions: the file reads the same in every language.
         if (read.sourceIndex >= 0)
-            SelectRow(m_ui->ListBoxFrom, read.sourceIndex);
+            SelectPosition(m_ui->ListBoxFrom, read.sourceIndex);
         if (read.targetIndex >= 0)
-            SelectRow(m_ui->ListBoxTo, read.targetIndex);
+            SelectPosition(m_ui->ListBoxTo, read.targetIndex);
     }
     RestoreTheme(read.backgroundText, read.glowText);
 }
@@ -82,8 +83,8 @@ QString TAlpha::SaveSettings()
     values.left = position.x();
     values.top = position.y();
     values.category = values.categoryCopy = m_usage.CurrentCategory;
-    values.sourceIndex = SelectedRow(m_ui->ListBoxFrom);
-    values.targetIndex = SelectedRow(m_ui->ListBoxTo);
+    values.sourceIndex = SelectedPosition(m_ui->ListBoxFrom);
+    values.targetIndex = SelectedPosition(m_ui->ListBoxTo);
     values.usage = m_usage.UsageCounts;
     values.backgroundText = ColorToSettingsText(theme().background);
     values.glowText = ColorToSettingsText(theme().glow);

@@ -52,7 +52,7 @@ int ConversionCycle::stepActivity(int position)
 
 CycleConversion ConversionCycle::convert(const CycleInput& in)
 {
-    if (in.input.isEmpty() || !IsCategory(in.category) || in.fromRow < 0 || in.toRow < 0)
+    if (in.input.isEmpty() || !IsCategory(in.category) || in.fromPosition < 0 || in.toPosition < 0)
         return {};
     // The conversion keys its tables by the measures' English names in UTF-8.
     const std::string source = in.fromKey.toStdString();
@@ -63,8 +63,8 @@ CycleConversion ConversionCycle::convert(const CycleInput& in)
     const CalcResult result = Calculate({.category = category,
                                          .source = source,
                                          .target = target,
-                                         .sourcePos = in.fromRow,
-                                         .targetPos = in.toRow,
+                                         .sourcePos = in.fromPosition,
+                                         .targetPos = in.toPosition,
                                          .input = input,
                                          .decimals = in.decimals,
                                          .decimalSeparator = separator});

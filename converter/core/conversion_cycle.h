@@ -9,10 +9,10 @@ namespace mensor {
 // What one tick reads from the converter window.
 struct CycleInput
 {
-    QString input;     // the input field's text
-    int category = -1; // the checked category's ordinal; -1 when none is checked
-    int fromRow = -1;  // the selected rows, -1 for none
-    int toRow = -1;
+    QString input;         // the input field's text
+    int category = -1;     // the checked category's ordinal; -1 when none is checked
+    int fromPosition = -1; // the selected measures' catalogue positions, -1 for none
+    int toPosition = -1;
     QString fromKey; // the English names of the selected measures
     QString toKey;
     int decimals = 0; // the exactness, 0 to 10
@@ -61,7 +61,7 @@ public:
     int stepActivity(int position);
 
     // Converts when there is an input, a category and both selections. The
-    // names are the entries' texts; Temperatures goes by the rows.
+    // names are the entries' keys; Temperatures goes by the positions.
     CycleConversion convert(const CycleInput& input);
     // The failure message on display, empty for none.
     const QString& message() const { return m_message; }

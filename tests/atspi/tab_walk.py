@@ -5,7 +5,8 @@ The real program runs on a private X server (Xvfb) and a private session bus
 with its own accessibility bus; Tab is typed through the accessibility
 registry (XTest), and every focus event the program sends is recorded. The
 walk must give one focused object per Tab, come back to where it started, and
-match expected_tab_stops.txt; each stop must be a control with a spoken name.
+match expected_tab_stops.txt (expected_tab_stops_de.txt for the walk in
+German); each stop must be a control with a spoken name.
 
 The bus, the server and the program are set up by atspi_session.py. Exit
 status: 0 passed, 1 failed, 77 skipped (no session bus, accessibility bus or
@@ -104,9 +105,9 @@ class Walker(Session):
                     [l + "\n" for l in self.lines_of(expected)], [l + "\n" for l in lines],
                     "expected", "actual")))
         exits = [s for s in stops
-                 if self.is_role(s, "push button") and s.get_name().strip() == "Exit"]
+                 if self.is_role(s, "push button") and s.get_name().strip() == self.args.exit]
         if not exits:
-            raise Failure('no "Exit" push button on the walk to end the program with')
+            raise Failure(f'no "{self.args.exit}" push button on the walk to end the program with')
         return exits[0], problems
 
     def stop_problems(self, walk):
@@ -165,6 +166,8 @@ def add_arguments(parser):
     parser.add_argument("--update", action="store_true",
                         help="write the walk into the expected file instead of comparing")
     parser.add_argument("--max-stops", type=int, default=60)
+    parser.add_argument("--exit", default="Exit",
+                        help="the name of the button that ends the program, in the walk's language")
 
 
 if __name__ == "__main__":

@@ -16,10 +16,10 @@ using Outcome = CycleConversion::Outcome;
 void Choose(TMeasureCategory category, const char* from, const char* to, CycleInput& in)
 {
     in.category = category;
-    in.fromRow = MeasurePosition(category, from);
-    in.toRow = MeasurePosition(category, to);
-    ASSERT_GE(in.fromRow, 0) << from;
-    ASSERT_GE(in.toRow, 0) << to;
+    in.fromPosition = MeasurePosition(category, from);
+    in.toPosition = MeasurePosition(category, to);
+    ASSERT_GE(in.fromPosition, 0) << from;
+    ASSERT_GE(in.toPosition, 0) << to;
     in.fromKey = QString::fromUtf8(from);
     in.toKey = QString::fromUtf8(to);
 }
@@ -49,8 +49,8 @@ TEST(ConversionCycle, ConvertsOnlyWithAnInputACategoryAndBothSelections)
         {"no category checked", [](CycleInput& in) { in.category = -1; }, Outcome::NotReady},
         {"category none", [](CycleInput& in) { in.category = mcNone; }, Outcome::NotReady},
         {"no such category", [](CycleInput& in) { in.category = 9; }, Outcome::NotReady},
-        {"no source", [](CycleInput& in) { in.fromRow = -1; }, Outcome::NotReady},
-        {"no target", [](CycleInput& in) { in.toRow = -1; }, Outcome::NotReady},
+        {"no source", [](CycleInput& in) { in.fromPosition = -1; }, Outcome::NotReady},
+        {"no target", [](CycleInput& in) { in.toPosition = -1; }, Outcome::NotReady},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +77,7 @@ TEST(ConversionCycle, HandsTheEntriesTheRowsTheDecimalsAndTheSeparatorOver)
     } cases[] = {
         {"decimals", [](CycleInput& in) { in.decimals = 3; }, u'.', Outcome::Converted, "35.520"},
         // Linear categories find the factors by name: the rows do not matter.
-        {"names, not rows", [](CycleInput& in) { in.fromRow = in.toRow = 0; }, u'.',
+        {"names, not rows", [](CycleInput& in) { in.fromPosition = in.toPosition = 0; }, u'.',
          Outcome::Converted, "35.52"},
         // Names outside ASCII ("Ø") reach the factor table as the lists spell them.
         {"name outside ASCII",
@@ -120,7 +120,7 @@ TEST(ConversionCycle, TheMessageLineChangesOnlyWithTheMessage)
     noFactor.input = "1";
     Choose(mcWeights, "Rome: Libra", "Greece: Medimnos", noFactor);
     CycleInput notReady = ActusInMeters();
-    notReady.toRow = -1;
+    notReady.toPosition = -1;
     const QString loneMessage = "'-' is not a valid floating point value";
 
     const struct

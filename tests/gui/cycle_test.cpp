@@ -3,13 +3,13 @@
 // and the support window opened by a result.
 #include "converter/colors.h"
 #include "tests/gui/converter_fixture.h"
+#include "tests/gui/language_scope.h"
 #include "widgets/activity_bar.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTextDocument>
-#include <QTranslator>
 
 using namespace mensor;
 using namespace mensor::testing_support;
@@ -84,26 +84,11 @@ TEST_F(AlphaTest, FailedTickSkipsRefillAndClipboardWatch)
     EXPECT_FALSE(find<QWidget>("EditMemoryPaste")->isVisible());
 }
 
-// German for the length of one test, English again after it, failed or not.
-class GermanScope
-{
-public:
-    GermanScope()
-    {
-        loaded = translator.load(QStringLiteral(":/i18n/mensor_de.qm"));
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~GermanScope() { QCoreApplication::removeTranslator(&translator); }
-
-    QTranslator translator;
-    bool loaded = false;
-};
-
 // The lists speak the user's language; the conversion and its failure text
 // still find each measure by its English name.
 TEST_F(AlphaTest, TranslatedListsConvertByTheirKeys)
 {
-    const GermanScope german;
+    const LanguageScope german(LanguageScope::German);
     ASSERT_TRUE(german.loaded) << "the German catalogue is built into the program";
     setExactness(2);
     click("RadioButtonDistances");
