@@ -6,6 +6,7 @@
 #include "converter/keyboard.h"
 #include "ui_converter_window.h"
 #include "widgets/fill_colors.h"
+#include "widgets/text_fit.h"
 
 namespace mensor {
 
@@ -30,7 +31,7 @@ void TAlpha::RestyleCategoryButtons()
     for (TMeasureCategory c : kAllCategories) {
         QFont captionFont = font();
         captionFont.setBold(chosen(c)); // always explicit: the group's caption is bold
-        m_categoryButtons[c]->setFont(captionFont);
+        FitControlCaption(m_categoryButtons[c], captionFont);
     }
     for (TMeasureCategory c : kAllCategories) {
         QRadioButton* button = m_categoryButtons[c];

@@ -8,6 +8,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/announcer.h"
 #include "widgets/plain_text.h"
+#include "widgets/text_fit.h"
 
 #include <QButtonGroup>
 
@@ -117,6 +118,7 @@ void TAlpha::ScrollBarExactnessChange()
 {
     const QString decimals = ExactnessText(m_ui->ScrollBarExactness->value());
     m_ui->LabelExactnessDecimals->setText(decimals);
+    FitControlCaption(m_ui->LabelExactnessDecimals);
     SetValueText(m_ui->ScrollBarExactness, decimals);
 }
 

@@ -14,6 +14,7 @@
 #include "widgets/fill_colors.h"
 #include "widgets/focus_ring.h"
 #include "widgets/link_label.h"
+#include "widgets/text_fit.h"
 #include "widgets/window_drag.h"
 
 #include <QButtonGroup>
@@ -75,6 +76,11 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     // Creation, in the window's order: settings first, then the start state.
     LoadSettings();
     setResultButtonsEnabled(false);
+    // Captions in a longer language shrink, wrap or widen into the free room;
+    // the help line scrolls, the title is the project's own, and the cycle's
+    // notice is laid out where it is shown.
+    FitControlCaptions(this, {m_ui->JLabelHelp, m_ui->JLabelHelpShade, m_ui->LabelTitle,
+                              m_ui->LabelCycleMessage});
     // Only what the user does from now on is told: not what the start restored.
     setUpResultTeller();
 

@@ -4,6 +4,7 @@
 #include "ui_note_window.h"
 #include "widgets/accessible_names.h"
 #include "widgets/fill_colors.h"
+#include "widgets/text_fit.h"
 #include "widgets/window_drag.h"
 
 #include <QStyle>
@@ -37,6 +38,8 @@ void TDelta::showEvent(QShowEvent* event)
     // the icon themes, which would lengthen every start for a rarely shown note.
     if (m_ui->ButtonClose->icon().isNull())
         m_ui->ButtonClose->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    // With the glyph beside it, a longer language's caption needs more room.
+    FitControlCaptions(this);
     QDialog::showEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/announcer.h"
 #include "widgets/fill_colors.h"
 #include "widgets/plain_text.h"
+#include "widgets/text_fit.h"
 #include "widgets/window_drag.h"
 
 #include <QApplication>
@@ -222,6 +223,8 @@ void TEpsilon::showEvent(QShowEvent* event)
     // the icon themes, which would lengthen every start.
     if (m_ui->ButtonClose->icon().isNull())
         m_ui->ButtonClose->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    // With the glyph beside it, a longer language's caption needs more room.
+    FitControlCaptions(this, {m_ui->LabelStatus});
     m_timerCheck.start();
     QDialog::showEvent(event);
 }

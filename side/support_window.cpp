@@ -8,6 +8,7 @@
 #include "widgets/fill_colors.h"
 #include "widgets/picture.h"
 #include "widgets/plain_text.h"
+#include "widgets/text_fit.h"
 #include "widgets/window_drag.h"
 
 namespace mensor {
@@ -25,6 +26,7 @@ TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* paren
     donate->setTarget(QUrl(installation.donationPage));
     donate->setToolTip(PlainToolTip(installation.verifiedAccountLine())); // as written
     connect(donate, &LinkLabel::activated, this, [&links](const QUrl& url) { links.open(url); });
+    FitControlCaptions(this); // a longer language shrinks or widens the link
 
     connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &QDialog::accept);
     (new WindowDragger(this))->addArea(m_ui->ImageSupport);

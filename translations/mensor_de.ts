@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Liquids</source>
-        <translation>Flüssigkeiten</translation>
+        <translation>Flüssigmaße</translation>
     </message>
     <message>
         <source>Financial</source>
@@ -1318,7 +1318,7 @@
     <message>
         <source>Liquids</source>
         <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Flüssigkeiten</translation>
+        <translation>Flüssigmaße</translation>
     </message>
     <message>
         <source>Financial</source>
@@ -1643,8 +1643,8 @@
         <source>up to %n decimal(s)</source>
         <extracomment>Beside the exactness bar, about 90 pixels wide; %n is 0 to 10.</extracomment>
         <translation>
-            <numerusform>bis zu %n Nachkommastelle</numerusform>
-            <numerusform>bis zu %n Nachkommastellen</numerusform>
+            <numerusform>bis %n Nachkommastelle</numerusform>
+            <numerusform>bis %n Nachkommastellen</numerusform>
         </translation>
     </message>
 </context>

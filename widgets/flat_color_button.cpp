@@ -68,6 +68,16 @@ void FlatColorButton::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
+QRect FlatColorButton::captionRoom() const
+{
+    return rect().adjusted(2, 0, -2, 0);
+}
+
+CaptionFit FlatColorButton::captionFit() const
+{
+    return FitCaption(font(), text(), captionRoom().size());
+}
+
 void FlatColorButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -79,7 +89,12 @@ void FlatColorButton::paintEvent(QPaintEvent*)
     else if (isDown())
         caption = Qt::black;
     painter.setPen(caption);
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    // A caption too long for the face is set smaller, or on two lines.
+    const CaptionFit fit = captionFit();
+    painter.setFont(fit.font);
+    painter.drawText(fit.wraps ? captionRoom() : rect(),
+                     Qt::AlignCenter | Qt::TextShowMnemonic | (fit.wraps ? Qt::TextWordWrap : 0),
+                     text());
 
     // A dotted frame in the caption's colour: the style's own focus frame is
     // too faint to see on a coloured face.

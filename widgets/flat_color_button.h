@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/text_fit.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -30,6 +32,10 @@ public:
     QColor currentFaceColor() const;
 
     QSize sizeHint() const override;
+
+    // Where the caption goes, and the font and lines it is drawn in there.
+    QRect captionRoom() const;
+    CaptionFit captionFit() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -132,6 +132,16 @@ QPixmap GlossyButton::paintedPane(Look look, qreal pixelRatio) const
     return pane;
 }
 
+QRect GlossyButton::captionRoom() const
+{
+    return rect().adjusted(3, 1, -3, -1); // inside the rounded frame
+}
+
+CaptionFit GlossyButton::captionFit() const
+{
+    return FitCaption(font(), text(), captionRoom().size());
+}
+
 void GlossyButton::paintEvent(QPaintEvent*)
 {
     const Look look = currentLook();
@@ -144,8 +154,11 @@ void GlossyButton::paintEvent(QPaintEvent*)
 
     // The caption, pressed in by a pixel while the button is down, on a soft
     // dark shadow that keeps white letters readable on the lightest glass.
-    const QRect caption = rect().translated(0, look == Pressed ? 1 : 0);
-    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    // A caption too long for the glass is set smaller, or on two lines.
+    const CaptionFit fit = captionFit();
+    painter.setFont(fit.font);
+    const QRect caption = (fit.wraps ? captionRoom() : rect()).translated(0, look == Pressed ? 1 : 0);
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | (fit.wraps ? Qt::TextWordWrap : 0);
     painter.setPen(WithAlpha(Qt::black, 0.55));
     painter.drawText(caption.translated(0, 1), flags, text());
     painter.setPen(look == Disabled ? White(0.55) : QColor(Qt::white));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/text_fit.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
@@ -34,6 +36,10 @@ public:
     void setFaceOpacity(int percent);
 
     QSize sizeHint() const override { return {89, 27}; }
+
+    // Where the caption goes, and the font and lines it is drawn in there.
+    QRect captionRoom() const;
+    CaptionFit captionFit() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

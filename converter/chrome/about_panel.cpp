@@ -3,6 +3,7 @@
 #include "converter/chrome/pausable_timer.h"
 #include "converter/core/installation.h"
 #include "converter/keyboard.h"
+#include "widgets/text_fit.h"
 #include "widgets/link_label.h"
 #include "widgets/picture.h"
 #include "widgets/plain_text.h"
@@ -62,6 +63,8 @@ void AboutPanel::setInstallation(const Installation& installation)
         link->setTarget(QUrl(installation.donationPage));
         link->setToolTip(PlainToolTip(account));
     }
+    for (LinkLabel* link : {m_links.site, m_links.mail, m_links.donation, m_links.account})
+        FitControlCaption(link);
 }
 
 void AboutPanel::showCaption()

@@ -1,0 +1,359 @@
+// Every caption of every window fits in every language the program ships, and
+// in a pseudo-language that makes every text 40 % longer; the pseudo-language
+// also shows that every text on screen comes from a translation.
+#include "app/mensor_app.h"
+#include "app/translation_choice.h"
+#include "converter/chrome/about_panel.h"
+#include "tests/gui/fakes.h"
+#include "widgets/flat_color_button.h"
+#include "widgets/glossy_button.h"
+#include "widgets/text_fit.h"
+
+#include <QAbstractScrollArea>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTranslator>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace mensor;
+using namespace mensor::testing_support;
+
+namespace {
+
+constexpr char16_t kOpen = u'«';
+constexpr char16_t kClose = u'»';
+const char* const kPseudo = "pseudo";
+
+// Every text 40 % longer, between markers: the filler repeats the text's own
+// letters and spaces, so it is as wide, and breaks as, the text does.
+QString Lengthened(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    QString letters;
+    for (const QChar c : text) {
+        if (c != u'&' && c != u'%' && c != u'\n')
+            letters += c;
+    }
+    if (letters.isEmpty())
+        letters = QStringLiteral("x");
+    const auto wanted = static_cast<qsizetype>(std::ceil(text.size() * 0.4)) - 2;
+    QString filler;
+    for (qsizetype i = 0; i < wanted; ++i)
+        filler += letters.at(i % letters.size());
+    return kOpen + text + filler + kClose;
+}
+
+// The pseudo-language: English (with its plurals) made longer and marked.
+class PseudoTranslator : public QTranslator
+{
+public:
+    PseudoTranslator() { LoadCatalogue(m_english, {QStringLiteral("en")}); }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        QString text = m_english.translate(context, source, disambiguation, n);
+        if (text.isEmpty())
+            text = QString::fromUtf8(source);
+        return Lengthened(text);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QTranslator m_english;
+};
+
+// Every catalogue compiled into the program, and the pseudo-language.
+std::vector<std::string> Languages()
+{
+    std::vector<std::string> languages;
+    const QStringList files =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("mensor_*.qm")}, QDir::Files);
+    for (const QString& file : files)
+        languages.push_back(file.section(u'_', 1).section(u'.', 0, 0).toStdString());
+    languages.emplace_back(kPseudo);
+    return languages;
+}
+
+// A caption as its control draws it: text, font, the room it is drawn in
+// (control coordinates), its alignment there, and whether it wraps.
+struct Caption
+{
+    QString text;
+    QFont font;
+    QRect room;
+    Qt::Alignment alignment;
+    bool wraps = false;
+};
+
+QRect ButtonContents(const QAbstractButton* button, QStyle::SubElement element)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return button->style()->subElementRect(element, &option, button);
+}
+
+std::optional<Caption> CaptionOf(const QWidget* widget)
+{
+    if (const auto* glossy = qobject_cast<const GlossyButton*>(widget)) {
+        const CaptionFit fit = glossy->captionFit();
+        return Caption{glossy->text(), fit.font, glossy->captionRoom(), Qt::AlignCenter,
+                       fit.wraps};
+    }
+    if (const auto* flat = qobject_cast<const FlatColorButton*>(widget)) {
+        const CaptionFit fit = flat->captionFit();
+        return Caption{flat->text(), fit.font, flat->captionRoom(), Qt::AlignCenter, fit.wraps};
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return std::nullopt;
+        const int margin = label->margin();
+        return Caption{label->text(), label->font(),
+                       label->contentsRect().adjusted(margin, margin, -margin, -margin),
+                       label->alignment(), label->wordWrap()};
+    }
+    if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
+        return Caption{radio->text(), radio->font(),
+                       ButtonContents(radio, QStyle::SE_RadioButtonContents),
+                       Qt::AlignLeft | Qt::AlignVCenter};
+    }
+    if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
+        QRect room = ButtonContents(push, QStyle::SE_PushButtonContents);
+        if (!push->icon().isNull())
+            room.setLeft(room.left() + push->iconSize().width() + 4);
+        return Caption{push->text(), push->font(), room, Qt::AlignCenter};
+    }
+    return std::nullopt;
+}
+
+// The rectangle the caption's letters take, in window coordinates.
+QRect Drawn(const QWidget* widget, const Caption& caption)
+{
+    const QFontMetrics metrics(caption.font);
+    // Wrapped, the blank leading under the last line does not count.
+    const QSize needed =
+        caption.wraps
+            ? metrics
+                  .boundingRect(QRect(0, 0, caption.room.width(), 100000),
+                                Qt::TextWordWrap | Qt::TextShowMnemonic, caption.text)
+                  .size()
+                  .shrunkBy({0, 0, 0, std::max(0, metrics.leading())})
+            : QSize(metrics.size(Qt::TextShowMnemonic, caption.text).width(), metrics.height());
+    const QRect inside = QStyle::alignedRect(Qt::LeftToRight, caption.alignment, needed,
+                                             caption.room);
+    return inside.translated(widget->mapTo(widget->window(), QPoint()));
+}
+
+bool Named(const QWidget* widget)
+{
+    return !widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_");
+}
+
+// On screen: visible and of some size (the screen reader's announcer is not).
+bool Shown(const QWidget* widget)
+{
+    return Named(widget) && widget->isVisible() && !widget->size().isEmpty();
+}
+
+// What a caption must leave free: other controls, and other captions' letters.
+std::optional<QRect> Obstacle(const QWidget* widget)
+{
+    if (!Shown(widget))
+        return std::nullopt;
+    if (const std::optional<Caption> caption = CaptionOf(widget))
+        return Drawn(widget, *caption);
+    const bool control = qobject_cast<const QAbstractButton*>(widget) ||
+                         qobject_cast<const QLineEdit*>(widget) ||
+                         qobject_cast<const QAbstractScrollArea*>(widget) ||
+                         qobject_cast<const QScrollBar*>(widget);
+    if (!control)
+        return std::nullopt;
+    // Not where a panel in front of it (the open about panel) covers it.
+    const QRect place(widget->mapTo(widget->window(), QPoint()), widget->size());
+    const QWidget* seen = widget->window()->childAt(place.center());
+    if (seen && seen != widget && !widget->isAncestorOf(seen))
+        return std::nullopt;
+    return place;
+}
+
+// Texts that run past their control by design: the help line scrolls.
+bool Scrolls(const QWidget* widget)
+{
+    return widget->objectName().startsWith(u"JLabelHelp");
+}
+
+// Every visible caption of `window` whole, inside its parent, clear of the
+// other controls; the faults, one a line.
+QStringList CutCaptions(const QWidget* window)
+{
+    QStringList faults;
+    const QList<const QWidget*> widgets = window->findChildren<const QWidget*>();
+    for (const QWidget* widget : widgets) {
+        if (!Shown(widget) || Scrolls(widget))
+            continue;
+        const std::optional<Caption> caption = CaptionOf(widget);
+        if (!caption)
+            continue;
+        const QString name = widget->objectName() + QStringLiteral(" \"") + caption->text +
+                             QStringLiteral("\" at ") +
+                             QString::number(caption->font.pointSizeF()) + QStringLiteral(" pt");
+        const QRect drawn = Drawn(widget, *caption);
+        const QRect room = caption->room.translated(widget->mapTo(window, QPoint()));
+        if (!room.contains(drawn)) {
+            faults << name + QStringLiteral(" needs %1x%2, has %3x%4")
+                                 .arg(drawn.width())
+                                 .arg(drawn.height())
+                                 .arg(room.width())
+                                 .arg(room.height());
+            continue;
+        }
+        const QWidget* parent = widget->parentWidget();
+        if (!QRect(parent->mapTo(window, QPoint()), parent->size()).contains(drawn))
+            faults << name + QStringLiteral(" runs out of ") + parent->objectName();
+        for (const QWidget* other : widgets) {
+            if (other == widget || other->isAncestorOf(widget) || widget->isAncestorOf(other) ||
+                Scrolls(other))
+                continue;
+            const std::optional<QRect> obstacle = Obstacle(other);
+            if (obstacle && obstacle->intersects(drawn))
+                faults << name + QStringLiteral(" overlaps ") + other->objectName();
+        }
+    }
+    return faults;
+}
+
+// Where 40 % more than English is more than the fixed window holds even at
+// the floor: the right column of category buttons (73 pixels beside the
+// indicator, 78 needed), and two texts that would need a third of a line
+// more. Every shipped language fits them; the pseudo-language shows the rest.
+const char* const kPseudoOverflows[] = {"RadioButtonDry", "RadioButtonTemperature", "LabelFrom",
+                                        "LabelNote"};
+
+std::string Lines(QStringList faults)
+{
+    if (QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->value_param())
+            .contains(QLatin1String(kPseudo))) {
+        for (const char* name : kPseudoOverflows)
+            faults.removeIf([name](const QString& fault) {
+                return fault.startsWith(QLatin1String(name) + u' ');
+            });
+    }
+    return faults.join(u'\n').toStdString();
+}
+
+// The program's four windows in one language.
+class TextFit : public ::testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        const QString language = QString::fromStdString(GetParam());
+        if (language == QLatin1String(kPseudo)) {
+            translator = std::make_unique<PseudoTranslator>();
+        } else {
+            translator = std::make_unique<QTranslator>();
+            ASSERT_EQ(LoadCatalogue(*translator, {language}), language);
+        }
+        QCoreApplication::installTranslator(translator.get());
+        mensor = std::make_unique<Mensor>(fake.environment(), SampleInstallation());
+        mensor->alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
+    }
+    void TearDown() override
+    {
+        mensor.reset();
+        QCoreApplication::removeTranslator(translator.get());
+    }
+
+    void show(QWidget& window)
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    template <class T> T* find(const char* name) const
+    {
+        T* widget = mensor->alpha.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void slideAbout()
+    {
+        AboutPanel* about = mensor->alpha.findChild<AboutPanel*>();
+        for (int step = 0; step < 29; ++step)
+            about->TimerAboutTimer();
+    }
+    // Kept under the build folder, for a look at each window in each language.
+    void keepPicture(QWidget& window, const char* name)
+    {
+        const QString folder = QStringLiteral(MENSOR_SCREENSHOT_FOLDER);
+        QDir().mkpath(folder);
+        window.grab().save(folder + u'/' + QString::fromStdString(GetParam()) + u'-' +
+                           QLatin1String(name) + QStringLiteral(".png"));
+    }
+
+    FakeEnvironment fake;
+    std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<Mensor> mensor;
+};
+
+TEST_P(TextFit, EveryCaptionOfEveryWindowFits)
+{
+    TAlpha& alpha = mensor->alpha;
+    show(alpha);
+    // Each category chosen in turn: the chosen one's caption is bold.
+    for (QRadioButton* category : find<QWidget>("GroupBoxFrom")->findChildren<QRadioButton*>()) {
+        if (category->isHidden())
+            continue;
+        category->click();
+        EXPECT_EQ(Lines(CutCaptions(&alpha)), "") << category->objectName().toStdString();
+    }
+    for (int decimals : {0, 1, 10}) {
+        find<QScrollBar>("ScrollBarExactness")->setValue(decimals);
+        EXPECT_EQ(Lines(CutCaptions(&alpha)), "") << decimals << " decimals";
+    }
+    keepPicture(alpha, "converter");
+    // The other captions of the buttons, and the links of the about panel.
+    click("ButtonHelp");
+    click("ButtonTop");
+    click("ButtonAbout");
+    slideAbout();
+    EXPECT_EQ(Lines(CutCaptions(&alpha)), "") << "help, about and stay-on-top shown";
+    keepPicture(alpha, "converter-about");
+    click("ButtonTop");
+
+    const struct
+    {
+        QDialog* window;
+        const char* name;
+    } sideWindows[] = {
+        {&mensor->beta, "support"},
+        {&mensor->delta, "note"},
+        {&mensor->epsilon, "suggestion"},
+    };
+    for (const auto& side : sideWindows) {
+        show(*side.window);
+        EXPECT_EQ(Lines(CutCaptions(side.window)), "") << side.name;
+        keepPicture(*side.window, side.name);
+        side.window->hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(Languages()),
+                         [](const auto& info) { return info.param; });
+
+} // namespace

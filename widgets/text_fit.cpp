@@ -1,0 +1,264 @@
+#include "widgets/text_fit.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cmath>
+
+namespace mensor {
+
+namespace {
+
+constexpr char kDesignedFont[] = "mensorDesignedFont";
+constexpr char kDesignedGeometry[] = "mensorDesignedGeometry";
+constexpr char kDesignedWrap[] = "mensorDesignedWrap";
+constexpr qreal kFloorShare = 0.85;
+constexpr qreal kFloorPoints = 6.5;
+constexpr qreal kPointStep = 0.25;
+constexpr int kNarrowerPercent = 94;
+constexpr int kTallRoom = 100000;
+constexpr int kSharedRows = 3;
+
+bool InPoints(const QFont& font)
+{
+    return font.pointSizeF() > 0;
+}
+
+qreal SizeOf(const QFont& font)
+{
+    return InPoints(font) ? font.pointSizeF() : font.pixelSize();
+}
+
+QFont Sized(QFont font, qreal size)
+{
+    if (InPoints(font))
+        font.setPointSizeF(size);
+    else
+        font.setPixelSize(static_cast<int>(std::lround(size)));
+    return font;
+}
+
+// The sizes tried, from the font's own down to the floor.
+std::vector<QFont> Candidates(const QFont& font)
+{
+    std::vector<QFont> sizes{font};
+    const qreal step = InPoints(font) ? kPointStep : 1.0;
+    const qreal floor = ReadableFloor(font);
+    for (qreal size = SizeOf(font) - step; size >= floor - 1e-9; size -= step)
+        sizes.push_back(Sized(font, size));
+    if (SizeOf(sizes.back()) > floor + 1e-9)
+        sizes.push_back(Sized(font, InPoints(font) ? floor : std::ceil(floor)));
+    // Hinted faces come in whole pixels, so the last step narrows the letters
+    // a little instead, as much as a size step would.
+    QFont narrower = sizes.back();
+    const int stretch = font.stretch() > 0 ? font.stretch() : 100;
+    narrower.setStretch(stretch * kNarrowerPercent / 100);
+    sizes.push_back(narrower);
+    return sizes;
+}
+
+QSize NeededOnOneLine(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    return {metrics.size(Qt::TextShowMnemonic, text).width(), metrics.height()};
+}
+
+QSize NeededWrapped(const QFont& font, const QString& text, int width)
+{
+    // The leading under the last line is blank: it may fall outside.
+    const QFontMetrics metrics(font);
+    return metrics
+        .boundingRect(QRect(0, 0, width, kTallRoom), Qt::TextShowMnemonic | Qt::TextWordWrap, text)
+        .size()
+        .shrunkBy({0, 0, 0, std::max(0, metrics.leading())});
+}
+
+bool Within(QSize needed, QSize room)
+{
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// The rectangle a control draws its caption in, in its own coordinates.
+QRect CaptionArea(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        const int margin = label->margin();
+        return label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    if (!button)
+        return control->contentsRect();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (qobject_cast<const QPushButton*>(button)) {
+        QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // An icon stands left of the caption, a few pixels apart.
+        if (!button->icon().isNull())
+            area.setLeft(area.left() + button->iconSize().width() + 4);
+        return area;
+    }
+    const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(button)
+                                            ? QStyle::SE_RadioButtonContents
+                                            : QStyle::SE_CheckBoxContents;
+    return button->style()->subElementRect(contents, &option, button);
+}
+
+Qt::Alignment HorizontalAlignment(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->alignment() & Qt::AlignHorizontal_Mask;
+    if (qobject_cast<const QPushButton*>(control))
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+// The span of the parent, left and right of `control`, that no other control
+// on the same rows takes: where its caption may reach. A control that lies
+// wholly under it (a picture, a gradient, a panel) is its background.
+std::pair<int, int> FreeSpan(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    const QRect own = control->geometry();
+    int left = 0;
+    int right = parent ? parent->width() : own.right() + 1;
+    if (!parent)
+        return {left, right};
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!sibling || sibling == control || sibling->isWindow())
+            continue;
+        const QRect other = sibling->geometry();
+        // Rows that only touch (a pixel or two, as stacked buttons do) are not the same row.
+        const int shared = std::min(other.bottom(), own.bottom()) - std::max(other.top(), own.top());
+        if (other.contains(own) || shared < kSharedRows)
+            continue;
+        if (other.center().x() > own.center().x())
+            right = std::min(right, other.left());
+        else
+            left = std::max(left, other.right() + 1);
+    }
+    return {left, right};
+}
+
+} // namespace
+
+qreal ReadableFloor(const QFont& font)
+{
+    const qreal size = SizeOf(font);
+    if (!InPoints(font))
+        return size * kFloorShare;
+    return std::max(size * kFloorShare, std::min(size, kFloorPoints));
+}
+
+CaptionFit FitCaption(const QFont& font, const QString& text, QSize room, bool mayWrap)
+{
+    // Painted on every repaint: the common case, a caption that fits, is one
+    // measurement.
+    if (Within(NeededOnOneLine(font, text), room))
+        return {font, false, true};
+    const std::vector<QFont> sizes = Candidates(font);
+    for (const QFont& candidate : sizes) {
+        if (Within(NeededOnOneLine(candidate, text), room))
+            return {candidate, false, true};
+    }
+    const bool twoLines = QFontMetrics(sizes.back()).lineSpacing() * 2 <= room.height() + 1;
+    if (mayWrap && twoLines && text.contains(u' ')) {
+        for (const QFont& candidate : sizes) {
+            if (Within(NeededWrapped(candidate, text, room.width()), room))
+                return {candidate, true, true};
+        }
+    }
+    return {sizes.back(), false, false};
+}
+
+void FitControlCaption(QWidget* control, const QFont& font)
+{
+    control->setProperty(kDesignedFont, font);
+    auto* label = qobject_cast<QLabel*>(control);
+    // Each fit starts from the design, so fitting again never adds up.
+    if (!control->property(kDesignedGeometry).isValid()) {
+        control->setProperty(kDesignedGeometry, control->geometry());
+        control->setProperty(kDesignedWrap, label && label->wordWrap());
+    }
+    // Only the width: an owner may move the control up and down (a sliding panel).
+    const QRect designed = control->property(kDesignedGeometry).toRect();
+    control->setGeometry(designed.left(), control->y(), designed.width(), control->height());
+    const bool designedWrap = control->property(kDesignedWrap).toBool();
+    if (label)
+        label->setWordWrap(designedWrap);
+    if (control->font() != font)
+        control->setFont(font);
+
+    const QString text = label ? label->text() : qobject_cast<QAbstractButton*>(control)->text();
+    if (text.isEmpty() || (label && !label->pixmap().isNull()))
+        return;
+    QRect area = CaptionArea(control);
+    const auto [freeLeft, freeRight] = FreeSpan(control);
+    const Qt::Alignment align = HorizontalAlignment(control);
+    // A label may be drawn wider than it shows: its caption reaches only as
+    // far as the room beside it.
+    const QRect geometry = control->geometry();
+    if (label) {
+        const int leftCut = std::max(0, freeLeft - geometry.left());
+        const int rightCut = std::max(0, geometry.right() + 1 - freeRight);
+        area.adjust(align & Qt::AlignLeft ? 0 : leftCut, 0, align & Qt::AlignRight ? 0 : -rightCut,
+                    0);
+    }
+    const bool mayWrap = label != nullptr;
+    CaptionFit fit = FitCaption(font, text, area.size(), mayWrap);
+    if (!fit.fits) {
+        // Wider, into the free room; the caption keeps its alignment.
+        const int missing =
+            NeededOnOneLine(fit.font, text).width() - area.width();
+        const int roomLeft = std::max(0, geometry.left() - freeLeft);
+        const int roomRight = std::max(0, freeRight - (geometry.right() + 1));
+        int growLeft = 0;
+        int growRight = 0;
+        if (align & Qt::AlignLeft) {
+            growRight = std::min(missing, roomRight);
+        } else if (align & Qt::AlignRight) {
+            growLeft = std::min(missing, roomLeft);
+        } else {
+            growLeft = std::min((missing + 1) / 2, roomLeft);
+            growRight = std::min(missing - growLeft, roomRight);
+            growLeft = std::min(missing - growRight, roomLeft);
+        }
+        if (growLeft + growRight > 0) {
+            control->setGeometry(geometry.adjusted(-growLeft, 0, growRight, 0));
+            fit = FitCaption(font, text, CaptionArea(control).size(), mayWrap);
+        }
+    }
+    if (label && fit.wraps && !designedWrap)
+        label->setWordWrap(true);
+    if (control->font() != fit.font)
+        control->setFont(fit.font);
+}
+
+void FitControlCaption(QWidget* control)
+{
+    const QVariant designed = control->property(kDesignedFont);
+    FitControlCaption(control, designed.isValid() ? designed.value<QFont>() : control->font());
+}
+
+void FitControlCaptions(QWidget* window, std::initializer_list<const QWidget*> except)
+{
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (std::find(except.begin(), except.end(), control) != except.end())
+            continue;
+        const bool standard = qobject_cast<QLabel*>(control) ||
+                              qobject_cast<QRadioButton*>(control) ||
+                              qobject_cast<QPushButton*>(control);
+        if (standard)
+            FitControlCaption(control);
+    }
+}
+
+} // namespace mensor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace mensor {
+
+// How a caption is set in the room it has: in its own font where that fits;
+// else in a smaller size of the same font, down to a floor that still reads
+// well; else, where the room is high enough for two lines, wrapped.
+struct CaptionFit
+{
+    QFont font;
+    bool wraps = false;
+    bool fits = true; // false: too wide even at the floor, wrapped where it may
+};
+
+// The smallest size a caption set in `font` may shrink to: 85 % of it, and
+// never below 6.5 points (a smaller design font stays as it is).
+qreal ReadableFloor(const QFont& font);
+
+// `text` may carry a mnemonic "&"; it takes no room.
+CaptionFit FitCaption(const QFont& font, const QString& text, QSize room, bool mayWrap = true);
+
+// The toolkit's own controls (labels, radio buttons and check boxes, push
+// buttons) draw their captions themselves: this sets the control's font to
+// the one its caption fits in, starting from `font` (their designed font);
+// lets a label with room for two lines wrap; and, where the caption still
+// does not fit, widens the control into the free room beside it, so far as no
+// other control stands there. A caption that fits changes nothing.
+void FitControlCaption(QWidget* control, const QFont& font);
+// The same from the font the control had when it was first fitted.
+void FitControlCaption(QWidget* control);
+
+// FitControlCaption() for every label, radio button and push button of
+// `window` that shows a caption, but those in `except` (texts that scroll or
+// are laid out by their owner).
+void FitControlCaptions(QWidget* window, std::initializer_list<const QWidget*> except = {});
+
+} // namespace mensor
