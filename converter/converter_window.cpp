@@ -79,8 +79,8 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     // Captions in a longer language shrink, wrap or widen into the free room;
     // the help line scrolls, the title is the project's own, and the cycle's
     // notice is laid out where it is shown.
-    FitControlCaptions(this, {m_ui->JLabelHelp, m_ui->JLabelHelpShade, m_ui->LabelTitle,
-                              m_ui->LabelCycleMessage});
+    FitControlCaptions(
+        this, {m_ui->JLabelHelp, m_ui->JLabelHelpShade, m_ui->LabelTitle, m_ui->LabelCycleMessage});
     // Only what the user does from now on is told: not what the start restored.
     setUpResultTeller();
 

@@ -157,7 +157,8 @@ void GlossyButton::paintEvent(QPaintEvent*)
     // A caption too long for the glass is set smaller, or on two lines.
     const CaptionFit fit = captionFit();
     painter.setFont(fit.font);
-    const QRect caption = (fit.wraps ? captionRoom() : rect()).translated(0, look == Pressed ? 1 : 0);
+    const QRect caption =
+        (fit.wraps ? captionRoom() : rect()).translated(0, look == Pressed ? 1 : 0);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | (fit.wraps ? Qt::TextWordWrap : 0);
     painter.setPen(WithAlpha(Qt::black, 0.55));
     painter.drawText(caption.translated(0, 1), flags, text());

@@ -99,7 +99,8 @@ QRect CaptionArea(const QWidget* control)
     option.icon = button->icon();
     option.iconSize = button->iconSize();
     if (qobject_cast<const QPushButton*>(button)) {
-        QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QRect area =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         // An icon stands left of the caption, a few pixels apart.
         if (!button->icon().isNull())
             area.setLeft(area.left() + button->iconSize().width() + 4);
@@ -137,7 +138,8 @@ std::pair<int, int> FreeSpan(const QWidget* control)
             continue;
         const QRect other = sibling->geometry();
         // Rows that only touch (a pixel or two, as stacked buttons do) are not the same row.
-        const int shared = std::min(other.bottom(), own.bottom()) - std::max(other.top(), own.top());
+        const int shared =
+            std::min(other.bottom(), own.bottom()) - std::max(other.top(), own.top());
         if (other.contains(own) || shared < kSharedRows)
             continue;
         if (other.center().x() > own.center().x())
@@ -216,8 +218,7 @@ void FitControlCaption(QWidget* control, const QFont& font)
     CaptionFit fit = FitCaption(font, text, area.size(), mayWrap);
     if (!fit.fits) {
         // Wider, into the free room; the caption keeps its alignment.
-        const int missing =
-            NeededOnOneLine(fit.font, text).width() - area.width();
+        const int missing = NeededOnOneLine(fit.font, text).width() - area.width();
         const int roomLeft = std::max(0, geometry.left() - freeLeft);
         const int roomRight = std::max(0, freeRight - (geometry.right() + 1));
         int growLeft = 0;

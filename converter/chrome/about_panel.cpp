@@ -3,10 +3,10 @@
 #include "converter/chrome/pausable_timer.h"
 #include "converter/core/installation.h"
 #include "converter/keyboard.h"
-#include "widgets/text_fit.h"
 #include "widgets/link_label.h"
 #include "widgets/picture.h"
 #include "widgets/plain_text.h"
+#include "widgets/text_fit.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -112,8 +112,7 @@ std::optional<Caption> CaptionOf(const QWidget* widget)
 {
     if (const auto* glossy = qobject_cast<const GlossyButton*>(widget)) {
         const CaptionFit fit = glossy->captionFit();
-        return Caption{glossy->text(), fit.font, glossy->captionRoom(), Qt::AlignCenter,
-                       fit.wraps};
+        return Caption{glossy->text(), fit.font, glossy->captionRoom(), Qt::AlignCenter, fit.wraps};
     }
     if (const auto* flat = qobject_cast<const FlatColorButton*>(widget)) {
         const CaptionFit fit = flat->captionFit();
@@ -154,8 +153,8 @@ QRect Drawn(const QWidget* widget, const Caption& caption)
                   .size()
                   .shrunkBy({0, 0, 0, std::max(0, metrics.leading())})
             : QSize(metrics.size(Qt::TextShowMnemonic, caption.text).width(), metrics.height());
-    const QRect inside = QStyle::alignedRect(Qt::LeftToRight, caption.alignment, needed,
-                                             caption.room);
+    const QRect inside =
+        QStyle::alignedRect(Qt::LeftToRight, caption.alignment, needed, caption.room);
     return inside.translated(widget->mapTo(widget->window(), QPoint()));
 }
 
@@ -177,10 +176,9 @@ std::optional<QRect> Obstacle(const QWidget* widget)
         return std::nullopt;
     if (const std::optional<Caption> caption = CaptionOf(widget))
         return Drawn(widget, *caption);
-    const bool control = qobject_cast<const QAbstractButton*>(widget) ||
-                         qobject_cast<const QLineEdit*>(widget) ||
-                         qobject_cast<const QAbstractScrollArea*>(widget) ||
-                         qobject_cast<const QScrollBar*>(widget);
+    const bool control =
+        qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+        qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QScrollBar*>(widget);
     if (!control)
         return std::nullopt;
     // Not where a panel in front of it (the open about panel) covers it.
@@ -246,7 +244,8 @@ const char* const kPseudoOverflows[] = {"RadioButtonDry", "RadioButtonTemperatur
 
 std::string Lines(QStringList faults)
 {
-    if (QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->value_param())
+    if (QString::fromStdString(
+            ::testing::UnitTest::GetInstance()->current_test_info()->value_param())
             .contains(QLatin1String(kPseudo))) {
         for (const char* name : kPseudoOverflows)
             faults.removeIf([name](const QString& fault) {
