@@ -122,8 +122,8 @@ Qt::Alignment HorizontalAlignment(const QWidget* control)
 }
 
 // The span of the parent, left and right of `control`, that no other control
-// on the same rows takes: where its caption may reach. A control that lies
-// wholly under it (a picture, a gradient, a panel) is its background.
+// on the same rows takes: where its caption may reach. What spans its whole
+// width (a picture, a gradient, a panel) is its background.
 std::pair<int, int> FreeSpan(const QWidget* control)
 {
     const QWidget* parent = control->parentWidget();
@@ -140,7 +140,9 @@ std::pair<int, int> FreeSpan(const QWidget* control)
         // Rows that only touch (a pixel or two, as stacked buttons do) are not the same row.
         const int shared =
             std::min(other.bottom(), own.bottom()) - std::max(other.top(), own.top());
-        if (other.contains(own) || shared < kSharedRows)
+        // A band across its whole width (a gradient) lies under it.
+        const bool under = other.left() <= own.left() && other.right() >= own.right();
+        if (under || shared < kSharedRows)
             continue;
         if (other.center().x() > own.center().x())
             right = std::min(right, other.left());
@@ -160,8 +162,16 @@ qreal ReadableFloor(const QFont& font)
     return std::max(size * kFloorShare, std::min(size, kFloorPoints));
 }
 
-CaptionFit FitCaption(const QFont& font, const QString& text, QSize room, bool mayWrap)
+CaptionFit FitCaption(const QFont& font, const QString& text, QSize room, bool mayWrap,
+                      bool wrapFirst)
 {
+    // A text laid out on lines by design keeps its size as long as it can.
+    if (mayWrap && wrapFirst) {
+        for (const QFont& candidate : Candidates(font)) {
+            if (Within(NeededWrapped(candidate, text, room.width()), room))
+                return {candidate, true, true};
+        }
+    }
     // Painted on every repaint: the common case, a caption that fits, is one
     // measurement.
     if (Within(NeededOnOneLine(font, text), room))
@@ -215,7 +225,7 @@ void FitControlCaption(QWidget* control, const QFont& font)
                     0);
     }
     const bool mayWrap = label != nullptr;
-    CaptionFit fit = FitCaption(font, text, area.size(), mayWrap);
+    CaptionFit fit = FitCaption(font, text, area.size(), mayWrap, designedWrap);
     if (!fit.fits) {
         // Wider, into the free room; the caption keeps its alignment.
         const int missing = NeededOnOneLine(fit.font, text).width() - area.width();
@@ -234,7 +244,7 @@ void FitControlCaption(QWidget* control, const QFont& font)
         }
         if (growLeft + growRight > 0) {
             control->setGeometry(geometry.adjusted(-growLeft, 0, growRight, 0));
-            fit = FitCaption(font, text, CaptionArea(control).size(), mayWrap);
+            fit = FitCaption(font, text, CaptionArea(control).size(), mayWrap, designedWrap);
         }
     }
     if (label && fit.wraps && !designedWrap)
@@ -245,8 +255,15 @@ void FitControlCaption(QWidget* control, const QFont& font)
 
 void FitControlCaption(QWidget* control)
 {
+    // The font as its owner styles it now (underlined, bold), in its designed size.
+    QFont font = control->font();
     const QVariant designed = control->property(kDesignedFont);
-    FitControlCaption(control, designed.isValid() ? designed.value<QFont>() : control->font());
+    if (designed.isValid()) {
+        const QFont size = designed.value<QFont>();
+        font = Sized(font, SizeOf(size));
+        font.setStretch(size.stretch());
+    }
+    FitControlCaption(control, font);
 }
 
 void FitControlCaptions(QWidget* window, std::initializer_list<const QWidget*> except)

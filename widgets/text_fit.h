@@ -22,8 +22,10 @@ struct CaptionFit
 // never below 6.5 points (a smaller design font stays as it is).
 qreal ReadableFloor(const QFont& font);
 
-// `text` may carry a mnemonic "&"; it takes no room.
-CaptionFit FitCaption(const QFont& font, const QString& text, QSize room, bool mayWrap = true);
+// `text` may carry a mnemonic "&"; it takes no room. `wrapFirst`: a text
+// wrapped by design tries each size on lines before a smaller one.
+CaptionFit FitCaption(const QFont& font, const QString& text, QSize room, bool mayWrap = true,
+                      bool wrapFirst = false);
 
 // The toolkit's own controls (labels, radio buttons and check boxes, push
 // buttons) draw their captions themselves: this sets the control's font to
@@ -32,7 +34,8 @@ CaptionFit FitCaption(const QFont& font, const QString& text, QSize room, bool m
 // does not fit, widens the control into the free room beside it, so far as no
 // other control stands there. A caption that fits changes nothing.
 void FitControlCaption(QWidget* control, const QFont& font);
-// The same from the font the control had when it was first fitted.
+// The same from the control's font as it is, in the size it had when it was
+// first fitted.
 void FitControlCaption(QWidget* control);
 
 // FitControlCaption() for every label, radio button and push button of

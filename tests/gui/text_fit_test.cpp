@@ -5,6 +5,7 @@
 #include "app/translation_choice.h"
 #include "converter/chrome/about_panel.h"
 #include "tests/gui/fakes.h"
+#include "widgets/accessibility_marks.h"
 #include "widgets/flat_color_button.h"
 #include "widgets/glossy_button.h"
 #include "widgets/text_fit.h"
@@ -23,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -242,6 +244,32 @@ QStringList CutCaptions(const QWidget* window)
 const char* const kPseudoOverflows[] = {"RadioButtonDry", "RadioButtonTemperature", "LabelFrom",
                                         "LabelNote"};
 
+// In English, the design's own language, every caption keeps its font and
+// every control its place: nothing shrank, wrapped or widened.
+QStringList ChangedFromTheDesign(const QWidget* window)
+{
+    QStringList changes;
+    for (const QWidget* widget : window->findChildren<const QWidget*>()) {
+        const QString name = widget->objectName();
+        if (const auto* glossy = qobject_cast<const GlossyButton*>(widget)) {
+            if (glossy->captionFit().font != glossy->font() || glossy->captionFit().wraps)
+                changes << name + QStringLiteral(" draws its caption smaller");
+        } else if (const auto* flat = qobject_cast<const FlatColorButton*>(widget)) {
+            if (flat->captionFit().font != flat->font() || flat->captionFit().wraps)
+                changes << name + QStringLiteral(" draws its caption smaller");
+        }
+        // What the fitting keeps of the design when it fits a control.
+        const QVariant geometry = widget->property("mensorDesignedGeometry");
+        if (geometry.isValid() && (geometry.toRect().left() != widget->x() ||
+                                   geometry.toRect().width() != widget->width()))
+            changes << name + QStringLiteral(" is wider");
+        const QVariant font = widget->property("mensorDesignedFont");
+        if (font.isValid() && font.value<QFont>() != widget->font())
+            changes << name + QStringLiteral(" has a smaller font");
+    }
+    return changes;
+}
+
 std::string Lines(QStringList faults)
 {
     if (QString::fromStdString(
@@ -344,12 +372,106 @@ TEST_P(TextFit, EveryCaptionOfEveryWindowFits)
         {&mensor->delta, "note"},
         {&mensor->epsilon, "suggestion"},
     };
+    if (GetParam() == "en")
+        EXPECT_EQ(Lines(ChangedFromTheDesign(&alpha)), "");
     for (const auto& side : sideWindows) {
         show(*side.window);
         EXPECT_EQ(Lines(CutCaptions(side.window)), "") << side.name;
+        if (GetParam() == "en")
+            EXPECT_EQ(Lines(ChangedFromTheDesign(side.window)), "") << side.name;
         keepPicture(*side.window, side.name);
         side.window->hide();
     }
+}
+
+// The letters of `text` outside the pseudo-language's markers: what no
+// translation gave.
+QString Unmarked(const QString& text)
+{
+    QString rest;
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == kOpen)
+            ++depth;
+        else if (c == kClose)
+            depth = std::max(0, depth - 1);
+        else if (depth == 0)
+            rest += c;
+    }
+    return std::any_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isLetter(); })
+               ? rest.trimmed()
+               : QString();
+}
+
+// Shown as they stand in every language: the program's and the project's
+// names, the installation's maker and address, the address field's stored
+// default (the settings file's text), and the close button's "X".
+const char* const kAsTheyStand[] = {
+    "TAlpha.windowTitle", "LabelTitle.text", "GlowLabel1.text",
+    "GlowLabel2.text",    "GlowLabel3.text", "LabelURL_QX.text",
+    "LabelEMAIL_RW.text", "EditEMail.text",  "ButtonClose.text",
+};
+
+// Every text, hint and accessible name of `window` and its controls (list
+// entries too) that carries letters no translation gave.
+QStringList Untranslated(QWidget* window)
+{
+    QStringList faults;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        QList<std::pair<const char*, QString>> texts = {
+            {"toolTip", widget->toolTip()},
+            {"accessibleName", widget->accessibleName()},
+            {"accessibleDescription", widget->accessibleDescription()},
+            {"text", widget->property("text").toString()},
+            {"title", widget->property("title").toString()},
+            {"placeholderText", widget->property("placeholderText").toString()},
+        };
+        if (widget == window)
+            texts.append({"windowTitle", widget->windowTitle()});
+        if (const auto* list = qobject_cast<QListWidget*>(widget)) {
+            for (int row = 0; row < list->count(); ++row) {
+                texts.append({"item", list->item(row)->text()});
+                texts.append({"item toolTip", list->item(row)->toolTip()});
+            }
+        }
+        for (const auto& [what, text] : texts) {
+            const QString where = widget->objectName() + u'.' + QLatin1String(what);
+            const bool stands =
+                std::any_of(std::begin(kAsTheyStand), std::end(kAsTheyStand),
+                            [&](const char* name) { return where == QLatin1String(name); });
+            // Hidden from screen readers, an ornament's name is never read.
+            const bool unread = IsDecoration(widget) && qstrcmp(what, "accessibleName") == 0;
+            if (!stands && !unread && !Unmarked(text).isEmpty())
+                faults << where + QStringLiteral(": ") + text;
+        }
+    }
+    return faults;
+}
+
+TEST(PseudoLanguage, EveryTextOfEveryWindowComesFromATranslation)
+{
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    {
+        FakeEnvironment fake;
+        Mensor mensor(fake.environment(), SampleInstallation());
+        mensor.alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
+        mensor.alpha.show();
+        // A category's measures in the lists, and every window's texts as shown.
+        mensor.alpha.findChild<QRadioButton*>(QStringLiteral("RadioButtonAreas"))->click();
+        for (QWidget* window :
+             {static_cast<QWidget*>(&mensor.alpha), static_cast<QWidget*>(&mensor.beta),
+              static_cast<QWidget*>(&mensor.delta), static_cast<QWidget*>(&mensor.epsilon)}) {
+            window->show();
+            EXPECT_EQ(Untranslated(window).join(u'\n').toStdString(), "")
+                << window->objectName().toStdString();
+            if (window != &mensor.alpha)
+                window->hide();
+        }
+    }
+    QCoreApplication::removeTranslator(&pseudo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(Languages()),
