@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MENSOR_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Without it the program still runs on X11 and through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Without them the program still runs on X11 and through XWayland, and Qt's
+# own dialogs (message-box buttons, the colour dialog) stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A cross build packs for its target, named from the compiler's GNU triplet
 # (aarch64-linux-gnu: arm64); dpkg-shlibdeps needs DEB_HOST_ARCH set to it.
