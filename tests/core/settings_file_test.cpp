@@ -348,10 +348,10 @@ TEST(SettingsFile, AnUnreadableFileIsKeptBesideItAndNamed)
     const SettingsLoad first = loadBad(firstBad);
     EXPECT_EQ(first.keptCopy, path + ".unreadable");
     EXPECT_EQ(ReadAll(first.keptCopy), firstBad);
-    EXPECT_EQ(first.error, "Invalid numeric input\n\nSettings file: " +
-                               QDir::toNativeSeparators(path) +
-                               ", line 5\nThe file as it was is kept in: " +
-                               QDir::toNativeSeparators(path) + ".unreadable");
+    EXPECT_EQ(first.error,
+              "Invalid numeric input\n\nSettings file: " + QDir::toNativeSeparators(path) +
+                  ", line 5\nThe file as it was is kept in: " + QDir::toNativeSeparators(path) +
+                  ".unreadable");
 
     // The same damage again reuses its copy; other damage never replaces it.
     EXPECT_EQ(loadBad(firstBad).keptCopy, path + ".unreadable");
