@@ -372,13 +372,15 @@ TEST_P(TextFit, EveryCaptionOfEveryWindowFits)
         {&mensor->delta, "note"},
         {&mensor->epsilon, "suggestion"},
     };
-    if (GetParam() == "en")
+    if (GetParam() == "en") {
         EXPECT_EQ(Lines(ChangedFromTheDesign(&alpha)), "");
+    }
     for (const auto& side : sideWindows) {
         show(*side.window);
         EXPECT_EQ(Lines(CutCaptions(side.window)), "") << side.name;
-        if (GetParam() == "en")
+        if (GetParam() == "en") {
             EXPECT_EQ(Lines(ChangedFromTheDesign(side.window)), "") << side.name;
+        }
         keepPicture(*side.window, side.name);
         side.window->hide();
     }
