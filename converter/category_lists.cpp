@@ -68,16 +68,23 @@ QString MeasureKeyAt(const QListWidget* list, int row)
 
 int SelectedRow(const QListWidget* list)
 {
-    // The tick asks twice every 100 ms: the selection model answers from
-    // what it holds, where selectedItems() would build a list each time.
+    // The selection model answers from what it holds, where selectedItems()
+    // would build a list each time.
     const QItemSelection selection = list->selectionModel()->selection();
     return selection.isEmpty() ? -1 : selection.front().top();
 }
 
 int SelectedPosition(const QListWidget* list)
 {
+    return SelectedMeasureOf(list).position;
+}
+
+SelectedMeasure SelectedMeasureOf(const QListWidget* list)
+{
     const QListWidgetItem* item = list->item(SelectedRow(list));
-    return item ? item->data(kMeasurePositionRole).toInt() : -1;
+    if (!item)
+        return {};
+    return {item->data(kMeasurePositionRole).toInt(), item->data(kMeasureKeyRole).toString()};
 }
 
 void SelectPosition(QListWidget* list, int position)

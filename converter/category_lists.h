@@ -55,6 +55,15 @@ void SelectRow(QListWidget* list, int row);
 // The catalogue position of the selected entry, -1 for none.
 int SelectedPosition(const QListWidget* list);
 
+// The selected entry's catalogue position and key, read from one look at
+// the selection: the tick asks for both lists every 100 ms.
+struct SelectedMeasure
+{
+    int position = -1; // -1: nothing selected
+    QString key;
+};
+SelectedMeasure SelectedMeasureOf(const QListWidget* list);
+
 // Selects the entry at catalogue `position`; a position the list does not
 // hold leaves it without a selection.
 void SelectPosition(QListWidget* list, int position);

@@ -55,12 +55,14 @@ CycleInput TAlpha::cycleInput() const
     CycleInput in;
     in.input = m_ui->EditFrom->text();
     in.category = m_categoryButtons[mcAreas]->group()->checkedId();
-    in.fromPosition = SelectedPosition(m_ui->ListBoxFrom);
-    in.toPosition = SelectedPosition(m_ui->ListBoxTo);
     in.decimals = m_ui->ScrollBarExactness->value();
     // By their keys: the texts are in the user's language.
-    in.fromKey = MeasureKeyAt(m_ui->ListBoxFrom, SelectedRow(m_ui->ListBoxFrom));
-    in.toKey = MeasureKeyAt(m_ui->ListBoxTo, SelectedRow(m_ui->ListBoxTo));
+    const SelectedMeasure from = SelectedMeasureOf(m_ui->ListBoxFrom);
+    const SelectedMeasure to = SelectedMeasureOf(m_ui->ListBoxTo);
+    in.fromPosition = from.position;
+    in.toPosition = to.position;
+    in.fromKey = from.key;
+    in.toKey = to.key;
     return in;
 }
 
