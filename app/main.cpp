@@ -2,11 +2,13 @@
 #include "app/platform_choice.h"
 #include "app/termination.h"
 #include "app/window_trace.h"
+#include "converter/category_lists.h"
 #include "converter/core/file_locations.h"
 #include "converter/desktop_environment.h"
 #include "mail/mail_module.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <vector>
 
 namespace {
@@ -31,10 +33,17 @@ std::vector<char*> WithPlatform(int argc, char** argv, const QByteArray& platfor
 int main(int argc, char** argv)
 {
     mensor::InstallTerminationSignals();
+    // The language is the desktop's, chosen now for what is said before the
+    // application exists.
+    QTranslator earlyCatalogue;
+    const QString language = mensor::LoadEarlyCatalogue(earlyCatalogue);
+    // The lists' collation rules load while Qt starts, not before the first frame.
+    const auto listLanguage = mensor::PrepareListLanguage(language);
     QByteArray platform;
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Qt would abort without a platform that starts; say why in one line.
-    const mensor::PlatformChoice choice = mensor::ChoosePlatform(mensor::ProbePlatformFacts());
+    const mensor::PlatformChoice choice =
+        mensor::ChoosePlatform(mensor::ProbePlatformFacts(), &earlyCatalogue);
     if (!choice.error.isEmpty()) {
         mensor::ReportToStandardError(choice.error);
         return 1;
@@ -62,7 +71,7 @@ int main(int argc, char** argv)
     {
         // Before any window: a signal during start-up ends even the first modal one.
         mensor::Termination termination;
-        mensor::ConfigureApplication();
+        mensor::ConfigureApplication({language});
         // For scripts and tests that drive the program from outside (README).
         if (qEnvironmentVariableIsSet("MENSOR_TRACE_WINDOWS"))
             mensor::TraceShownWindows();

@@ -108,6 +108,12 @@ void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note)
         alpha.presentSideWindow(note);
 }
 
+QString LoadEarlyCatalogue(QTranslator& catalogue, const QStringList& uiLanguages)
+{
+    InitResources();
+    return LoadCatalogue(catalogue, uiLanguages);
+}
+
 void ConfigureApplication(const QStringList& uiLanguages)
 {
     InitResources();

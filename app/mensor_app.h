@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QStringList>
 
+class QTranslator;
+
 namespace mensor {
 
 // The program's four windows, created in this order and destroyed in the
@@ -52,6 +54,12 @@ void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note);
 
 // One line on standard error, "Mensor2: " and `text`.
 void ReportToStandardError(const QString& text);
+
+// The program's catalogue for the desktop's languages, loaded into
+// `catalogue` before Qt's application exists, for the texts written before
+// there is one. Returns the language chosen, as InstallTranslations() would.
+QString LoadEarlyCatalogue(QTranslator& catalogue,
+                           const QStringList& uiLanguages = QLocale::system().uiLanguages());
 
 // Application set-up shared by the program and its tests: the catalogues for
 // `uiLanguages` (the desktop's by default), names, icon, style, fonts.

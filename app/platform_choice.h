@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 namespace mensor {
 
 // How the X server that DISPLAY names answered a real connection attempt.
@@ -40,8 +42,9 @@ struct PlatformChoice
 // tries them in order). Otherwise X11 first: the skinned window's
 // placement, stay-on-top and shape work fully there, and desktops serve it
 // through XWayland; Wayland when no X display takes the program. Never a
-// start that Qt would abort.
-PlatformChoice ChoosePlatform(const PlatformFacts& facts);
+// start that Qt would abort. The messages are in the language of `catalogue`,
+// English without one.
+PlatformChoice ChoosePlatform(const PlatformFacts& facts, const QTranslator* catalogue = nullptr);
 
 // The facts of this session: the environment, a connection attempt to the
 // displays it names, and the plugins in Qt's plugin folders.

@@ -10,6 +10,18 @@
 #include <cstdlib>
 #include <thread>
 
+// Built with AddressSanitizer, the leak check runs at exit, after Qt's teardown.
+#if defined(__SANITIZE_ADDRESS__)
+#define MENSOR_LEAK_CHECK_AT_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MENSOR_LEAK_CHECK_AT_EXIT 1
+#endif
+#endif
+#ifdef MENSOR_LEAK_CHECK_AT_EXIT
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
@@ -42,6 +54,12 @@ void EndProcessIfTeardownHangs(int status, int seconds)
 {
     std::thread([status, seconds] {
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
+#ifdef MENSOR_LEAK_CHECK_AT_EXIT
+        // _Exit would skip the leak check, or cut its report short where it
+        // has begun: it runs now, once, and a leak ends the process with the
+        // sanitizer's own status after its whole report.
+        __lsan_do_leak_check();
+#endif
         // Nothing of the program's is left to run or save by now.
         std::_Exit(status);
     }).detach();

@@ -61,3 +61,21 @@ a0=$(process_snapshot $app)
 sleep "$seconds"
 a=$(process_since $app "$a0")
 echo "minimised for ${seconds} s: Mensor2 $(echo "$a" | awk '{printf "%.1f ms of CPU", $1 / 1e6}') (target <= 5 ms per 30 s), $(describe "$a" "$seconds")"
+
+# With a modal window open: a restored conversion gives the run's first result,
+# which opens the support window over the converter. Nothing can change until
+# it is closed, so nothing but the two strips' cycle should wake.
+kill $app
+wait $app 2>/dev/null || true
+printf '%s\r\n' 310 60 2 2 5 10 0 5 0 0 0 0 0 0 '$00004F4F' '$0082FFD7' '(my e-mail address)' 2 \
+    >"$copy/Mensor2.ini"
+"$copy/Mensor2" >/dev/null 2>&1 &
+app=$!
+if timeout 20 xdotool search --sync --onlyvisible --name '^A Call for Support$' >/dev/null; then
+    sleep 13
+    a0=$(process_snapshot $app)
+    sleep "$seconds"
+    echo "support window open for ${seconds} s: Mensor2 $(describe "$(process_since $app "$a0")" "$seconds") (target: as shown without it)"
+else
+    echo "support window open: skipped, the support window did not appear"
+fi

@@ -36,6 +36,19 @@ void SetListLanguage(const QString& language)
     collator->setCaseSensitivity(Qt::CaseInsensitive);
 }
 
+std::future<void> PrepareListLanguage(const QString& language)
+{
+    if (language.isEmpty() || language == QLatin1StringView("en"))
+        return {};
+    return std::async(std::launch::async, [language] {
+        // A collator of its own: the rules loaded once serve every later one.
+        QCollator collator{QLocale(language)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        [[maybe_unused]] const int order =
+            collator.compare(QStringLiteral("a"), QStringLiteral("b"));
+    });
+}
+
 const QStringList& MeasureKeys(TMeasureCategory category)
 {
     static const auto lists = [] {

@@ -3,6 +3,7 @@
 #include "conversion/category.h"
 
 #include <QStringList>
+#include <future>
 
 class QListWidget;
 
@@ -24,6 +25,12 @@ const QStringList& MeasureKeys(TMeasureCategory category);
 // Sorts the lists filled from now on for `language` ("de", "fr"), as its
 // readers look names up; English, or none, keeps the catalogue's order.
 void SetListLanguage(const QString& language);
+
+// Loads the collation rules of `language` on a thread of its own, so that
+// the first sorted fill of a list finds them ready instead of loading them
+// between start and the first frame. The lists keep their own collator; the
+// returned future ends with the loading.
+std::future<void> PrepareListLanguage(const QString& language);
 
 // The name a list shows for the measure `key`, in the user's language.
 QString MeasureCaption(const QString& key);

@@ -3,7 +3,6 @@
 #include "converter/category_lists.h"
 #include "converter/converter_window.h"
 #include "converter/core/cycle_rules.h"
-#include "converter/fonts.h"
 #include "ui_converter_window.h"
 #include "widgets/accessibility.h"
 #include "widgets/announcer.h"
@@ -33,7 +32,7 @@ void TAlpha::TimerProgressTimer()
 
     const CycleConversion conversion = m_cycle.convert(cycleInput());
     if (conversion.messageChanged)
-        showCycleMessage(m_cycle.message());
+        showCycleMessage(m_cycle.failure());
     if (conversion.outcome == CycleConversion::Outcome::Failed)
         return; // the tick ends here; the old result stays
     if (conversion.outcome == CycleConversion::Outcome::Converted &&
@@ -66,16 +65,18 @@ CycleInput TAlpha::cycleInput() const
     return in;
 }
 
-void TAlpha::showCycleMessage(const QString& message)
+void TAlpha::showCycleMessage(const FailureMessage& failure)
 {
+    const QString& message = failure.text;
     QLabel* label = m_ui->LabelCycleMessage;
     // The message quotes the input as typed or pasted: text, never markup.
     label->setTextFormat(Qt::PlainText);
     label->setToolTip(PlainToolTip(message));
-    // Over as many lines as the label holds; only an input too long for them
-    // is shortened, and the tooltip keeps it whole.
+    // Over as many lines as the label holds; only a value or a name too long
+    // for them is shortened, and the tooltip keeps it whole.
     label->setAccessibleName(message);
-    ShowNotice(label, FitIntoBox(message, label->font(), label->contentsRect().size()));
+    ShowNotice(label, FitIntoBox(failure.pattern, failure.arguments, label->font(),
+                                 label->contentsRect().size()));
     if (!message.isEmpty()) {
         m_announcer->announce(message, Announcer::Urgency::Assertive);
         Q_EMIT conversionFailed(message);

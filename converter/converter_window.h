@@ -126,7 +126,7 @@ private:
     CycleInput cycleInput() const;
     bool EditFromKeyPress(QChar typed);
     void setResultButtonsEnabled(bool enabled);
-    void showCycleMessage(const QString& message);
+    void showCycleMessage(const FailureMessage& failure);
     void showPasteOffer(const std::optional<QString>& number);
     void showSupportWindow();
 

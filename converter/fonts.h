@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QLatin1StringView>
-#include <QSize>
 #include <QString>
 
 namespace mensor {
@@ -21,12 +20,5 @@ QFont InterfaceFont();
 
 // Makes InterfaceFont() the default of every window, tooltip and menu.
 void InstallFonts();
-
-// `text` broken into lines (joined by '\n') that fit `box` in `font`: at spaces
-// where possible, inside a word too long for a line. When the lines are still too
-// many, the quoted part of the text (the whole text if it quotes nothing) gives
-// way in its middle to an ellipsis, so that its start, its end and the words
-// around it stay readable.
-QString FitIntoBox(const QString& text, const QFont& font, QSize box);
 
 } // namespace mensor

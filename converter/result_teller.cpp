@@ -3,6 +3,7 @@
 #include "widgets/announcer.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -20,10 +21,24 @@ constexpr qint64 kActionReachMilliseconds = 1000;
 ResultTeller::ResultTeller(QLineEdit& result, Announcer& announcer, QObject* parent)
     : QObject(parent), m_result(result), m_announcer(announcer), m_settle(new QTimer(this))
 {
+    m_settle->setObjectName(QStringLiteral("ResultSettle"));
     m_settle->setSingleShot(true);
     m_settle->setInterval(kSettleMilliseconds);
     connect(m_settle, &QTimer::timeout, this, &ResultTeller::tell);
     connect(&m_result, &QLineEdit::textChanged, this, &ResultTeller::resultChanged);
+    // Qt tells a window when the modal window that blocked it has gone.
+    m_result.window()->installEventFilter(this);
+}
+
+bool ResultTeller::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowUnblocked && m_waitsForModal &&
+        !QApplication::activeModalWidget()) {
+        m_waitsForModal = false;
+        // The window the user comes back to is spoken first.
+        m_settle->start();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ResultTeller::userActed()
@@ -40,9 +55,10 @@ void ResultTeller::resultChanged()
 void ResultTeller::tell()
 {
     // A window the result opened (the support window) speaks first; the
-    // result is told once the user is back.
+    // result is told once the user is back. Nothing can change while it is
+    // open, so nothing wakes until it has gone.
     if (QApplication::activeModalWidget()) {
-        m_settle->start();
+        m_waitsForModal = true;
         return;
     }
     m_sinceAction.invalidate();

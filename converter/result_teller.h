@@ -24,6 +24,9 @@ public:
     // The user did something that may change the result.
     void userActed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void resultChanged();
     void tell();
@@ -31,7 +34,8 @@ private:
     QLineEdit& m_result;
     Announcer& m_announcer;
     QTimer* m_settle;
-    QElapsedTimer m_sinceAction; // invalid until the user acts
+    QElapsedTimer m_sinceAction;  // invalid until the user acts
+    bool m_waitsForModal = false; // a modal window held the news back
 };
 
 } // namespace mensor

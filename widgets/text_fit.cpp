@@ -7,8 +7,11 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace mensor {
 
@@ -121,13 +124,47 @@ Qt::Alignment HorizontalAlignment(const QWidget* control)
     return Qt::AlignLeft;
 }
 
+// Where a control stands as designed: its designed width at its place now
+// (an owner may move it up and down).
+QRect DesignedRect(const QWidget* control)
+{
+    const QVariant designed = control->property(kDesignedGeometry);
+    if (!designed.isValid())
+        return control->geometry();
+    const QRect rect = designed.toRect();
+    return {rect.left(), control->y(), rect.width(), control->height()};
+}
+
+// The text a control of the toolkit's own draws, or none for other widgets.
+std::optional<QString> CaptionOf(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    return std::nullopt;
+}
+
+// Whether fitting `control` may widen it towards its left or right side.
+bool MayGrowTowards(const QWidget* control, Qt::AlignmentFlag side)
+{
+    const std::optional<QString> caption = CaptionOf(control);
+    if (!caption || caption->isEmpty())
+        return false;
+    const Qt::Alignment align = HorizontalAlignment(control);
+    return side == Qt::AlignLeft ? !(align & Qt::AlignLeft) : !(align & Qt::AlignRight);
+}
+
 // The span of the parent, left and right of `control`, that no other control
 // on the same rows takes: where its caption may reach. What spans its whole
-// width (a picture, a gradient, a panel) is its background.
+// width (a picture, a gradient, a panel) is its background. Every control
+// counts at its designed size, and a gap that a neighbour may widen into as
+// well is shared at its middle, so that no fit depends on which control was
+// fitted first.
 std::pair<int, int> FreeSpan(const QWidget* control)
 {
     const QWidget* parent = control->parentWidget();
-    const QRect own = control->geometry();
+    const QRect own = DesignedRect(control);
     int left = 0;
     int right = parent ? parent->width() : own.right() + 1;
     if (!parent)
@@ -136,7 +173,7 @@ std::pair<int, int> FreeSpan(const QWidget* control)
         const auto* sibling = qobject_cast<const QWidget*>(child);
         if (!sibling || sibling == control || sibling->isWindow())
             continue;
-        const QRect other = sibling->geometry();
+        const QRect other = DesignedRect(sibling);
         // Rows that only touch (a pixel or two, as stacked buttons do) are not the same row.
         const int shared =
             std::min(other.bottom(), own.bottom()) - std::max(other.top(), own.top());
@@ -144,15 +181,105 @@ std::pair<int, int> FreeSpan(const QWidget* control)
         const bool under = other.left() <= own.left() && other.right() >= own.right();
         if (under || shared < kSharedRows)
             continue;
-        if (other.center().x() > own.center().x())
-            right = std::min(right, other.left());
-        else
-            left = std::max(left, other.right() + 1);
+        if (other.center().x() > own.center().x()) {
+            int limit = other.left();
+            if (MayGrowTowards(sibling, Qt::AlignLeft) && limit > own.right() + 1)
+                limit = (own.right() + 1 + limit) / 2;
+            right = std::min(right, limit);
+        } else {
+            int limit = other.right() + 1;
+            if (MayGrowTowards(sibling, Qt::AlignRight) && limit < own.left())
+                limit = (limit + own.left()) / 2;
+            left = std::max(left, limit);
+        }
     }
     return {left, right};
 }
 
+QStringList BreakIntoLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        // The space a line was broken at ends the line; it is not drawn.
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// `text` with no more than `kept` of its characters: its start and its end
+// around an ellipsis.
+QString Shortened(const QString& text, qsizetype kept)
+{
+    if (text.size() <= kept)
+        return text;
+    return text.left(kept - kept / 2) + QChar(0x2026) + text.right(kept / 2);
+}
+
 } // namespace
+
+QString WithArguments(const QString& pattern, const QStringList& arguments)
+{
+    QString text;
+    text.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'%' && i + 1 < pattern.size()) {
+            const int number = pattern.at(i + 1).digitValue();
+            if (number >= 1 && number <= arguments.size()) {
+                text += arguments.at(number - 1);
+                ++i;
+                continue;
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
+QString FitIntoBox(const QString& pattern, const QStringList& arguments, const QFont& font,
+                   QSize box)
+{
+    const qsizetype maxLines = std::max(1, box.height() / QFontMetrics(font).lineSpacing());
+    const auto laidOut = [&](qsizetype kept) -> std::optional<QString> {
+        QStringList shortened;
+        for (const QString& argument : arguments)
+            shortened << Shortened(argument, kept);
+        const QStringList lines =
+            BreakIntoLines(WithArguments(pattern, shortened), font, box.width());
+        if (lines.size() > maxLines)
+            return std::nullopt;
+        return lines.join(u'\n');
+    };
+    qsizetype longest = 0;
+    for (const QString& argument : arguments)
+        longest = std::max(longest, argument.size());
+    if (const std::optional<QString> whole = laidOut(longest))
+        return *whole;
+    std::optional<QString> best = laidOut(0);
+    if (!best) // not even the sentence's own words fit: one line, cut at its end
+        return QFontMetrics(font).elidedText(WithArguments(pattern, arguments), Qt::ElideRight,
+                                             box.width());
+    // The most characters of each argument that still fit.
+    qsizetype low = 0;
+    qsizetype high = longest - 1;
+    while (low < high) {
+        const qsizetype kept = (low + high + 1) / 2;
+        if (const std::optional<QString> fitting = laidOut(kept)) {
+            best = fitting;
+            low = kept;
+        } else {
+            high = kept - 1;
+        }
+    }
+    return *best;
+}
 
 qreal ReadableFloor(const QFont& font)
 {
@@ -209,9 +336,10 @@ void FitControlCaption(QWidget* control, const QFont& font)
     if (control->font() != font)
         control->setFont(font);
 
-    const QString text = label ? label->text() : qobject_cast<QAbstractButton*>(control)->text();
-    if (text.isEmpty() || (label && !label->pixmap().isNull()))
+    const std::optional<QString> caption = CaptionOf(control);
+    if (!caption || caption->isEmpty() || (label && !label->pixmap().isNull()))
         return;
+    const QString& text = *caption;
     QRect area = CaptionArea(control);
     const auto [freeLeft, freeRight] = FreeSpan(control);
     const Qt::Alignment align = HorizontalAlignment(control);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -42,5 +43,19 @@ void FitControlCaption(QWidget* control);
 // `window` that shows a caption, but those in `except` (texts that scroll or
 // are laid out by their owner).
 void FitControlCaptions(QWidget* window, std::initializer_list<const QWidget*> except = {});
+
+// `pattern` with its "%1", "%2"... replaced by `arguments` in one pass, so an
+// argument that holds a "%2" itself stays as it is.
+QString WithArguments(const QString& pattern, const QStringList& arguments);
+
+// `pattern` with `arguments` in it, broken into lines (joined by '\n') that fit
+// `box` in `font`: at spaces where possible, inside a word too long for a line.
+// Where the lines are still too many, the arguments (a measure's name, a
+// typed value) give way in their middle to an ellipsis, the longest first,
+// before they go into the sentence: the sentence's own words stay whole in
+// every language, whatever quotation marks it uses. Only where not even
+// those fit is the whole cut at its end on one line.
+QString FitIntoBox(const QString& pattern, const QStringList& arguments, const QFont& font,
+                   QSize box);
 
 } // namespace mensor

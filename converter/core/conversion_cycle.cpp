@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <string>
+#include <utility>
 
 namespace mensor {
 
@@ -15,32 +16,48 @@ QString Translated(const char* context, const std::string& english)
     return QCoreApplication::translate(context, english.c_str());
 }
 
+FailureMessage WithText(QString pattern, QStringList arguments)
+{
+    FailureMessage failure{
+        .text = {}, .pattern = std::move(pattern), .arguments = std::move(arguments)};
+    // One pass: a typed "%2" stays as typed.
+    failure.text = failure.arguments.size() == 2
+                       ? failure.pattern.arg(failure.arguments.at(0), failure.arguments.at(1))
+                   : failure.arguments.size() == 1 ? failure.pattern.arg(failure.arguments.at(0))
+                                                   : failure.pattern;
+    return failure;
+}
+
 // A failure in the user's language; the command-line converter keeps the
 // English texts of the conversion.
-QString FailureText(const CalcResult& result, const CycleInput& in, TMeasureCategory category)
+FailureMessage Failure(const CalcResult& result, const CycleInput& in, TMeasureCategory category)
 {
     switch (result.error) {
     case ConversionError::InvalidNumber:
         //: %1 is the typed value as it stands.
-        return QCoreApplication::translate("mensor::Conversion",
-                                           "'%1' is not a valid floating point value")
-            .arg(in.input);
+        return WithText(QCoreApplication::translate("mensor::Conversion",
+                                                    "'%1' is not a valid floating point value"),
+                        {in.input});
     case ConversionError::DivisionByZero:
-        return QCoreApplication::translate("mensor::Conversion", "Floating point division by zero");
+        return WithText(
+            QCoreApplication::translate("mensor::Conversion", "Floating point division by zero"),
+            {});
     case ConversionError::Overflow:
-        return QCoreApplication::translate("mensor::Conversion", "Floating point overflow");
+        return WithText(
+            QCoreApplication::translate("mensor::Conversion", "Floating point overflow"), {});
     case ConversionError::NoFactor: {
         const QString key = HasFactor(category, in.fromKey.toStdString()) ? in.toKey : in.fromKey;
         //: %1 is a measure as the list shows it, %2 its category.
-        return QCoreApplication::translate("mensor::Conversion",
-                                           "'%1' has no factor in %2 and cannot be converted")
-            .arg(Translated("Measure", key.toStdString()),
-                 Translated("Category", std::string(CategoryCaption(category))));
+        return WithText(
+            QCoreApplication::translate("mensor::Conversion",
+                                        "'%1' has no factor in %2 and cannot be converted"),
+            {Translated("Measure", key.toStdString()),
+             Translated("Category", std::string(CategoryCaption(category)))});
     }
     case ConversionError::None:
         break;
     }
-    return QString::fromStdString(result.message);
+    return WithText(QString::fromStdString(result.message), {});
 }
 
 } // namespace
@@ -69,16 +86,17 @@ CycleConversion ConversionCycle::convert(const CycleInput& in)
                                          .decimals = in.decimals,
                                          .decimalSeparator = separator});
     CycleConversion conversion;
-    QString message;
+    FailureMessage failure;
     if (result.ok()) {
         conversion.outcome = CycleConversion::Outcome::Converted;
         conversion.text = QString::fromLatin1(result.text);
     } else {
         conversion.outcome = CycleConversion::Outcome::Failed;
-        conversion.text = message = FailureText(result, in, category);
+        failure = Failure(result, in, category);
+        conversion.text = failure.text;
     }
-    conversion.messageChanged = message != m_message;
-    m_message = message;
+    conversion.messageChanged = failure.text != m_failure.text;
+    m_failure = std::move(failure);
     return conversion;
 }
 

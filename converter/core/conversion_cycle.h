@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace mensor {
@@ -34,6 +35,18 @@ struct CycleConversion
     bool messageChanged = false;
 };
 
+// A failure message in the user's language, and the parts it is made of:
+// its sentence with "%1", "%2"... and the texts quoted there (the typed value,
+// a measure's name), so that the message line can shorten those alone.
+struct FailureMessage
+{
+    QString text; // empty for none
+    QString pattern;
+    QStringList arguments;
+
+    bool operator==(const FailureMessage&) const = default;
+};
+
 // What the paste pair shows after a look at the clipboard.
 struct PasteOffer
 {
@@ -64,7 +77,8 @@ public:
     // names are the entries' keys; Temperatures goes by the positions.
     CycleConversion convert(const CycleInput& input);
     // The failure message on display, empty for none.
-    const QString& message() const { return m_message; }
+    const QString& message() const { return m_failure.text; }
+    const FailureMessage& failure() const { return m_failure; }
 
     // Looks at the clipboard's text; only a text other than the last one
     // seen changes the offer.
@@ -73,7 +87,7 @@ public:
 private:
     QChar m_separator;
     int m_progressStep = 1;
-    QString m_message;
+    FailureMessage m_failure;
     std::optional<QString> m_clipboardSeen; // none before the first look
 };
 

@@ -52,15 +52,36 @@ QString DesktopSettingsFile()
     places.workingFolder = QDir::currentPath();
     places.userConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     places.installFolder = QStringLiteral(MENSOR_INSTALL_BINDIR);
-    places.installedLayout =
-        QFileInfo(InstalledInstallationFile(QCoreApplication::applicationDirPath())).isFile();
+    const QString installed = InstalledInstallationFile(QCoreApplication::applicationDirPath());
+    places.installedLayout = !installed.isEmpty() && QFileInfo(installed).isFile();
     return SettingsFileLocation(places, writable);
 }
 
 QString InstalledInstallationFile(const QString& programFolder)
 {
-    return QDir::cleanPath(programFolder + QStringLiteral("/" MENSOR_INSTALLATION_FOLDER "/") +
-                           QLatin1String(kInstallationFileName));
+    const QString name = QLatin1String(kInstallationFileName);
+    if (QDir::cleanPath(programFolder) == QDir::cleanPath(QStringLiteral(MENSOR_INSTALL_BINDIR)))
+        return QDir::cleanPath(QStringLiteral(MENSOR_INSTALL_CONFIG_DIR "/xdg/") + name);
+    return InstallationFileInTree(programFolder, QStringLiteral(MENSOR_INSTALL_BINDIR_IN_PREFIX),
+                                  QStringLiteral(MENSOR_INSTALLATION_FOLDER));
+}
+
+QString InstallationFileInTree(const QString& programFolder, const QString& binFolder,
+                               const QString& installationFolder)
+{
+    // An absolute bin folder makes a tree that cannot move.
+    if (binFolder.isEmpty() || QDir::isAbsolutePath(binFolder))
+        return {};
+    const QString folder = QDir::cleanPath(programFolder);
+    const QString bin = QDir::cleanPath(binFolder);
+    if (!folder.endsWith(u'/' + bin))
+        return {};
+    const QString prefix = folder.chopped(bin.size() + 1);
+    const QString file = QDir::cleanPath(folder + u'/' + installationFolder + u'/' +
+                                         QLatin1String(kInstallationFileName));
+    if (!file.startsWith(prefix + u'/'))
+        return {};
+    return file;
 }
 
 QString FindInstallationFile(const QString& programFolder, const QStringList& configFolders)
@@ -71,7 +92,7 @@ QString FindInstallationFile(const QString& programFolder, const QStringList& co
         candidates.append(QDir(folder).filePath(name));
     candidates.append(InstalledInstallationFile(programFolder));
     for (const QString& candidate : std::as_const(candidates)) {
-        if (QFileInfo(candidate).isFile())
+        if (!candidate.isEmpty() && QFileInfo(candidate).isFile())
             return candidate;
     }
     return {};

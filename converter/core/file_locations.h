@@ -37,9 +37,22 @@ QString DesktopSettingsFile();
 inline constexpr auto kInstallationFileName = "Mensor2-installation.ini";
 
 // Where an installed program's file lies: in xdg/ of the configuration folder
-// of the prefix the program was installed to, found from the program's folder
-// so that a prefix chosen at install time (~/.local) works too.
+// of the prefix the program was installed to. In the folder the build installs
+// into, that is the configured one (/etc/xdg for /usr/bin); elsewhere it is
+// found from the program's folder so that a prefix chosen at install time
+// (~/.local) works too, as long as the way there stays inside that prefix.
+// Empty where the program's folder is no installed program's folder.
 QString InstalledInstallationFile(const QString& programFolder);
+
+// The installation file of a program in `programFolder` of an install tree
+// whose programs lie in `binFolder` below its prefix ("bin") and whose file's
+// folder is `installationFolder` seen from there ("../etc/xdg"). Empty unless
+// `programFolder` ends in `binFolder` and the file's folder lies inside the
+// same prefix: a tree moved as a whole keeps its file, while a way that climbs
+// out of the prefix (to /etc/xdg, from a program built for /usr but copied to
+// /tmp/x/bin) would lead to another installation's file.
+QString InstallationFileInTree(const QString& programFolder, const QString& binFolder,
+                               const QString& installationFolder);
 
 // The file beside the program, else the first one in the configuration
 // folders (the user's, then the system's), else the one under the program's

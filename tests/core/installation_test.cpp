@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace mensor;
@@ -24,9 +25,36 @@ TEST(Installation, InstalledFileLiesInTheConfiguredConfigurationFolder)
 {
     EXPECT_EQ(InstalledInstallationFile(MENSOR_INSTALL_BINDIR),
               MENSOR_INSTALL_CONFIG_DIR "/xdg/Mensor2-installation.ini");
-    // Another prefix at install time keeps the same layout below it.
-    const QString otherBin = "/home/me/.local" + QString(MENSOR_INSTALL_BINDIR);
-    EXPECT_TRUE(InstalledInstallationFile(otherBin).endsWith("/xdg/Mensor2-installation.ini"));
+}
+
+// A tree installed under another prefix (~/.local) and moved as a whole keeps
+// its file; a way that climbs out of the prefix leads to no file of its own.
+TEST(Installation, OnlyAWholeInstallTreeHasAFileUnderItsPrefix)
+{
+    const struct
+    {
+        const char* name;
+        QString programFolder;
+        QString bin;
+        QString installation;
+        QString expected;
+    } cases[] = {
+        {"installed under ~/.local", "/home/me/.local/bin", "bin", "../etc/xdg",
+         "/home/me/.local/etc/xdg/Mensor2-installation.ini"},
+        {"a deeper bin folder", "/opt/m/lib/mensor/bin", "lib/mensor/bin", "../../../etc/xdg",
+         "/opt/m/etc/xdg/Mensor2-installation.ini"},
+        {"a program built for /usr copied to another bin folder", "/tmp/x/bin", "bin",
+         "../../etc/xdg", ""},
+        {"a program built for /usr copied to a home folder", "/home/me", "bin", "../../etc/xdg",
+         ""},
+        {"no bin folder", "/home/me/apps", "bin", "../etc/xdg", ""},
+        {"a folder that only ends like one", "/home/me/trashbin", "bin", "../etc/xdg", ""},
+        {"an absolute bin folder", "/opt/m/bin", "/opt/m/bin", "../etc/xdg", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(InstallationFileInTree(c.programFolder, c.bin, c.installation), c.expected);
+    }
 }
 
 TEST(Installation, FileIsFoundBesideThenInTheConfigurationFoldersThenUnderThePrefix)
@@ -56,8 +84,11 @@ TEST(Installation, FileIsFoundBesideThenInTheConfigurationFoldersThenUnderThePre
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
-        // Deep enough for the way up from the program folder to its prefix.
         const QString program = root.filePath("usr/a/b/c/bin");
+        // A build for /usr has its file in /etc: no tree of it can move.
+        if (InstalledInstallationFile(program).isEmpty() &&
+            std::ranges::find(c.present, UnderPrefix) != c.present.end())
+            continue;
         const QString user = root.filePath("home/me/.config");
         const QString system = root.filePath("etc/xdg");
         ASSERT_TRUE(QDir().mkpath(program));
@@ -76,7 +107,9 @@ TEST(Installation, FileIsFoundBesideThenInTheConfigurationFoldersThenUnderThePre
             }
             return {};
         };
-        ASSERT_TRUE(path(UnderPrefix).startsWith(root.path() + "/usr/"));
+        if (!path(UnderPrefix).isEmpty()) {
+            ASSERT_TRUE(path(UnderPrefix).startsWith(root.path() + "/usr/"));
+        }
         for (Place place : c.present)
             ASSERT_TRUE(Touch(path(place)));
         EXPECT_EQ(FindInstallationFile(program, {user, system}), path(c.found));

@@ -3,12 +3,47 @@
 #include "app/mensor_app.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The user's and the system's configuration and data folders of this run,
+// for the tests and every program they start: nothing of the machine's (an
+// installed package's file in /etc/xdg, the settings in the home folder)
+// may decide an outcome.
+void UseFoldersOf(const QTemporaryDir& run)
+{
+    const struct
+    {
+        const char* variable;
+        const char* folder;
+    } folders[] = {
+        {"HOME", "home"},
+        {"XDG_CONFIG_HOME", "home/.config"},
+        {"XDG_DATA_HOME", "home/.local/share"},
+        {"XDG_CACHE_HOME", "home/.cache"},
+        {"XDG_STATE_HOME", "home/.local/state"},
+        {"XDG_CONFIG_DIRS", "etc/xdg"},
+    };
+    for (const auto& f : folders) {
+        const QString path = run.filePath(QString::fromLatin1(f.folder));
+        QDir().mkpath(path);
+        qputenv(f.variable, QFile::encodeName(path));
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir run;
+    if (!run.isValid())
+        return 2;
+    UseFoldersOf(run);
     QApplication application(argc, argv);
     // In English whatever the machine's language: the tests compare texts.
     mensor::ConfigureApplication({QStringLiteral("en")});

@@ -139,19 +139,31 @@ Session(const QProcessEnvironment& base = QProcessEnvironment::systemEnvironment
 } // namespace
 
 // A Wayland session whose compositor is gone and no X display: one clear
-// line and status 1, where Qt alone would abort.
+// line and status 1, where Qt alone would abort; in the user's language,
+// although no window system and no catalogue of Qt's application exist yet.
 TEST(PlatformChoice, NoPlatformThatStartsEndsWithOneLine)
 {
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = Session();
-    environment.insert("WAYLAND_DISPLAY", "wayland-gone");
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    const ProgramRun run(environment);
-    EXPECT_TRUE(run.finished);
-    EXPECT_TRUE(run.endedWith(1)) << run.process.exitCode();
-    EXPECT_TRUE(run.errors.startsWith("Mensor2: Mensor needs an X11 display or a Wayland session"))
-        << run.errors.constData();
-    EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.constData();
+    const struct
+    {
+        const char* language;
+        const char* line;
+    } cases[] = {
+        {"en", "Mensor2: Mensor needs an X11 display or a Wayland session"},
+        {"de", "Mensor2: Mensor braucht ein X11-Display oder eine Wayland-Sitzung"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QTemporaryDir runtime;
+        QProcessEnvironment environment = Session();
+        environment.insert("WAYLAND_DISPLAY", "wayland-gone");
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        environment.insert("LANGUAGE", QString::fromLatin1(c.language));
+        const ProgramRun run(environment);
+        EXPECT_TRUE(run.finished);
+        EXPECT_TRUE(run.endedWith(1)) << run.process.exitCode();
+        EXPECT_TRUE(run.errors.startsWith(c.line)) << run.errors.constData();
+        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.constData();
+    }
 }
 
 // An X server that answers but refuses the program, as after su or sudo

@@ -7,8 +7,10 @@
 #include "tests/gui/converter_fixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace mensor;
@@ -59,6 +61,28 @@ TEST_F(SpokenTest, ANewResultIsToldOnceAfterItSettles)
     QTest::qWait(kSettled);
     EXPECT_EQ(told.shown, 2);
     EXPECT_EQ(told.last, "436896.00");
+}
+
+// A modal window the result opened speaks first; the result waits for it
+// without waking the program, and is told once the user is back.
+TEST_F(SpokenTest, AResultHeldBackByAModalWindowWaitsForItWithoutWaking)
+{
+    showActusInMeters();
+    QTest::qWait(kSettled);
+    Told told(announcer());
+    QDialog modal(alpha.get());
+    select("ListBoxTo", QStringLiteral("Today: Metric Centimeter"));
+    tick();
+    modal.open();
+    ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+    QTest::qWait(kSettled);
+    EXPECT_EQ(told.shown, 0);
+    EXPECT_FALSE(alpha->findChild<QTimer*>(QStringLiteral("ResultSettle"))->isActive())
+        << "nothing wakes while the modal window is open";
+    modal.close();
+    QTest::qWait(kSettled);
+    EXPECT_EQ(told.shown, 1);
+    EXPECT_EQ(told.last, "3552.00");
 }
 
 TEST_F(SpokenTest, ResultsNobodyAskedForOrThatTheFieldTellsAreNotAnnounced)

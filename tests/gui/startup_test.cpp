@@ -255,6 +255,8 @@ TEST(Startup, InstalledProgramKeepsNoSettingsBesideItself)
     ASSERT_TRUE(QDir().mkpath(bin));
     ASSERT_TRUE(QDir().mkpath(home));
     const QString installation = InstalledInstallationFile(bin);
+    if (installation.isEmpty())
+        GTEST_SKIP() << "built for a prefix whose installation file lies outside it (/usr)";
     ASSERT_TRUE(installation.startsWith(root.path()));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(installation).absolutePath()));
     QFile file(installation);
@@ -273,4 +275,38 @@ TEST(Startup, InstalledProgramKeepsNoSettingsBesideItself)
     EXPECT_TRUE(run.end(SIGTERM));
     EXPECT_TRUE(QFile::exists(home + QStringLiteral("/config/Veltrana/Mensor2/Mensor2.ini")));
     EXPECT_FALSE(QFile::exists(bin + QStringLiteral("/Mensor2.ini")));
+}
+
+// A copy of the program outside an install tree is a portable copy, even
+// where the way its build takes from the program to its installation file
+// ("../../etc/xdg" for /usr) happens to reach such a file: it keeps its
+// settings beside itself.
+TEST(Startup, CopyOutsideAnInstallTreeKeepsItsSettingsBesideItself)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("p/q/r/s"));
+    const QString home = root.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QString way = QDir(QStringLiteral(MENSOR_INSTALL_BINDIR))
+                            .relativeFilePath(QStringLiteral(MENSOR_INSTALL_CONFIG_DIR "/xdg"));
+    const QString installation =
+        QDir::cleanPath(folder + u'/' + way + QStringLiteral("/Mensor2-installation.ini"));
+    ASSERT_TRUE(installation.startsWith(root.path())) << qPrintable(installation);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(installation).absolutePath()));
+    QFile file(installation);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Maker]\nMakerName=Example Maker\n");
+    file.close();
+    const QString program = folder + QStringLiteral("/Mensor2");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MENSOR_PROGRAM), program));
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("HOME"), home);
+    extra.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+
+    TracedProgram run(program, {}, extra);
+    EXPECT_TRUE(run.waitShown("TAlpha")) << run.output.constData();
+    EXPECT_TRUE(run.end(SIGTERM));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Mensor2.ini")));
+    EXPECT_FALSE(QFile::exists(home + QStringLiteral("/config/Veltrana/Mensor2/Mensor2.ini")));
 }

@@ -269,6 +269,61 @@ TEST(Termination, HungTeardownStillEndsWithTheRunsStatus)
     EXPECT_EQ(child.exitCode(), 3);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MENSOR_TEST_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MENSOR_TEST_LEAK_CHECK 1
+#endif
+#endif
+
+#ifdef MENSOR_TEST_LEAK_CHECK
+namespace {
+
+char* volatile g_dropped = nullptr;
+
+[[gnu::noinline]] void LoseMemory()
+{
+    for (int i = 0; i < 8; ++i) {
+        g_dropped = new char[4096];
+        g_dropped = nullptr;
+    }
+}
+
+} // namespace
+#endif
+
+// In a build with the leak checker, a hung teardown still ends with the
+// checker's whole report, and a leak still fails the run.
+TEST(Termination, HungTeardownKeepsTheLeakReport)
+{
+#ifndef MENSOR_TEST_LEAK_CHECK
+    GTEST_SKIP() << "built without AddressSanitizer";
+#else
+    if (qEnvironmentVariableIsSet("MENSOR_TEST_HUNG_TEARDOWN_LEAK")) {
+        LoseMemory();
+        EndProcessIfTeardownHangs(3, 1);
+        for (;;)
+            ::pause();
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MENSOR_TEST_HUNG_TEARDOWN_LEAK"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=Termination.HungTeardownKeepsTheLeakReport")});
+    const bool ended = child.waitForFinished(60000);
+    if (!ended)
+        child.kill();
+    ASSERT_TRUE(ended) << "the process stayed";
+    const QByteArray report = child.readAllStandardError();
+    EXPECT_TRUE(report.contains("detected memory leaks")) << report.constData();
+    EXPECT_TRUE(report.contains("SUMMARY: AddressSanitizer")) << report.constData();
+    EXPECT_NE(child.exitCode(), 3) << "a leak must fail the run";
+#endif
+}
+
 // Once an end has been requested, no modal window opens any more, whatever
 // asks for one: opened after the request had ended the open ones, it would
 // wait for a click that nobody may be there to give. Before the main loop

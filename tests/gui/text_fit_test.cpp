@@ -5,12 +5,14 @@
 #include "app/translation_choice.h"
 #include "converter/chrome/about_panel.h"
 #include "tests/gui/fakes.h"
+#include "tests/gui/pseudo_language.h"
 #include "widgets/accessibility_marks.h"
 #include "widgets/flat_color_button.h"
 #include "widgets/glossy_button.h"
 #include "widgets/text_fit.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -33,61 +35,6 @@ using namespace mensor;
 using namespace mensor::testing_support;
 
 namespace {
-
-constexpr char16_t kOpen = u'«';
-constexpr char16_t kClose = u'»';
-const char* const kPseudo = "pseudo";
-
-// Every text 40 % longer, between markers: the filler repeats the text's own
-// letters and spaces, so it is as wide, and breaks as, the text does.
-QString Lengthened(const QString& text)
-{
-    if (text.isEmpty())
-        return text;
-    QString letters;
-    for (const QChar c : text) {
-        if (c != u'&' && c != u'%' && c != u'\n')
-            letters += c;
-    }
-    if (letters.isEmpty())
-        letters = QStringLiteral("x");
-    const auto wanted = static_cast<qsizetype>(std::ceil(text.size() * 0.4)) - 2;
-    QString filler;
-    for (qsizetype i = 0; i < wanted; ++i)
-        filler += letters.at(i % letters.size());
-    return kOpen + text + filler + kClose;
-}
-
-// The pseudo-language: English (with its plurals) made longer and marked.
-class PseudoTranslator : public QTranslator
-{
-public:
-    PseudoTranslator() { LoadCatalogue(m_english, {QStringLiteral("en")}); }
-    QString translate(const char* context, const char* source, const char* disambiguation,
-                      int n) const override
-    {
-        QString text = m_english.translate(context, source, disambiguation, n);
-        if (text.isEmpty())
-            text = QString::fromUtf8(source);
-        return Lengthened(text);
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    QTranslator m_english;
-};
-
-// Every catalogue compiled into the program, and the pseudo-language.
-std::vector<std::string> Languages()
-{
-    std::vector<std::string> languages;
-    const QStringList files =
-        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("mensor_*.qm")}, QDir::Files);
-    for (const QString& file : files)
-        languages.push_back(file.section(u'_', 1).section(u'.', 0, 0).toStdString());
-    languages.emplace_back(kPseudo);
-    return languages;
-}
 
 // A caption as its control draws it: text, font, the room it is drawn in
 // (control coordinates), its alignment there, and whether it wraps.
@@ -474,6 +421,46 @@ TEST(PseudoLanguage, EveryTextOfEveryWindowComesFromATranslation)
         }
     }
     QCoreApplication::removeTranslator(&pseudo);
+}
+
+// Each control is fitted from the designed sizes of its neighbours: the
+// outcome does not depend on which was fitted first, fitting again changes
+// nothing, neighbours never overlap, and a widget without a caption of the
+// toolkit's own is left alone.
+TEST(CaptionFitting, OrderOfFittingDoesNotMatter)
+{
+    const QString longer = QStringLiteral("A caption far too long for its label");
+    const auto fitted = [&](bool leftFirst, bool again) {
+        QWidget parent;
+        parent.resize(300, 40);
+        auto* left = new QLabel(longer, &parent);
+        auto* right = new QLabel(longer, &parent);
+        left->setAlignment(Qt::AlignCenter);
+        right->setAlignment(Qt::AlignCenter);
+        left->setGeometry(40, 10, 80, 14);
+        right->setGeometry(180, 10, 80, 14);
+        const QFont font = QApplication::font();
+        QLabel* first = leftFirst ? left : right;
+        QLabel* second = leftFirst ? right : left;
+        FitControlCaption(first, font);
+        FitControlCaption(second, font);
+        if (again)
+            FitControlCaption(first);
+        return std::pair{left->geometry(), right->geometry()};
+    };
+    const auto leftFirst = fitted(true, false);
+    EXPECT_EQ(fitted(false, false), leftFirst);
+    EXPECT_EQ(fitted(true, true), leftFirst);
+    EXPECT_EQ(fitted(false, true), leftFirst);
+    EXPECT_FALSE(leftFirst.first.intersects(leftFirst.second));
+    EXPECT_GT(leftFirst.first.width(), 80) << "widened into the free room";
+    EXPECT_GT(leftFirst.second.width(), 80);
+
+    QWidget parent;
+    auto* field = new QLineEdit(QStringLiteral("text"), &parent);
+    field->setGeometry(10, 10, 50, 20);
+    FitControlCaption(field, QApplication::font());
+    EXPECT_EQ(field->geometry(), QRect(10, 10, 50, 20));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(Languages()),
