@@ -301,11 +301,18 @@ CaptionFit FitCaption(const QFont& font, const QString& text, QSize room, bool m
     }
     // Painted on every repaint: the common case, a caption that fits, is one
     // measurement.
-    if (Within(NeededOnOneLine(font, text), room))
+    const QSize designed = NeededOnOneLine(font, text);
+    if (Within(designed, room))
         return {font, false, true};
     const std::vector<QFont> sizes = Candidates(font);
+    // A caption's width follows its size nearly in proportion: sizes more
+    // than a step above the one that would just fit are not worth a font of
+    // their own, which costs start-up time in a language of long words.
+    const qreal estimate = SizeOf(font) * room.width() / std::max(1, designed.width());
+    const qreal step = InPoints(font) ? kPointStep : 1.0;
     for (const QFont& candidate : sizes) {
-        if (Within(NeededOnOneLine(candidate, text), room))
+        const bool hopeless = &candidate != &sizes.back() && SizeOf(candidate) > estimate + step;
+        if (!hopeless && Within(NeededOnOneLine(candidate, text), room))
             return {candidate, false, true};
     }
     const bool twoLines = QFontMetrics(sizes.back()).lineSpacing() * 2 <= room.height() + 1;
