@@ -304,11 +304,11 @@ TEST_F(MailWindowTest, ArrivesFromTheAccountAnsweredToTheTypedAddress)
     const struct
     {
         const char* name;
-        MailSecurity security;
+        MailAccount::Security security;
         const char* serverSecurity;
     } cases[] = {
-        {"STARTTLS", MailSecurity::StartTls, "starttls"},
-        {"TLS from the first byte", MailSecurity::Tls, "tls"},
+        {"STARTTLS", MailAccount::Security::StartTls, "starttls"},
+        {"TLS from the first byte", MailAccount::Security::Tls, "tls"},
     };
     ModuleMailTransport transport(
         MailModuleCandidates(QFileInfo(QStringLiteral(MENSOR_PROGRAM)).path()));
