@@ -1,5 +1,6 @@
 #include "mail/mail_module.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -43,7 +44,9 @@ void ModuleMailTransport::load()
         const auto entry =
             reinterpret_cast<TransportEntry>(library->resolve("MensorMailTransport"));
         if (!entry) {
-            m_problem = QStringLiteral("The mail component %1 cannot be used: %2")
+            //: %1 is the module's file, %2 the system's reason.
+            m_problem = QCoreApplication::translate("MailModule",
+                                                    "The mail component %1 cannot be used: %2")
                             .arg(QDir::toNativeSeparators(path), library->errorString());
             continue;
         }
@@ -52,9 +55,11 @@ void ModuleMailTransport::load()
         return;
     }
     if (m_problem.isEmpty())
-        m_problem = QStringLiteral("The mail component %1 is missing from this installation, "
-                                   "so no mail can be sent.")
-                        .arg(MailModuleFileName());
+        //: %1 is the module's file name.
+        m_problem =
+            QCoreApplication::translate("MailModule", "The mail component %1 is missing from this "
+                                                      "installation, so no mail can be sent.")
+                .arg(MailModuleFileName());
 }
 
 MailOutcome ModuleMailTransport::submit(const MailAccount& account,

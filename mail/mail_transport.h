@@ -11,19 +11,31 @@ struct MailAccount
 {
     // How the connection is encrypted: TLS from the first byte (RFC 8314,
     // usually port 465), or a plain greeting and then STARTTLS (RFC 3207,
-    // usually port 587). Both require TLS 1.2 or newer.
+    // usually port 587). Both require TLS 1.2 or newer. The installation file
+    // names it MailSecurity, "tls" or "starttls".
     enum class Security
     {
         StartTls,
         Tls,
     };
 
+    // The port each way is offered on (RFC 8314): where the installation
+    // names none, the port follows the way of encryption.
+    static constexpr int kTlsPort = 465;
+    static constexpr int kSubmissionPort = 587;
+    static constexpr int UsualPort(Security security)
+    {
+        return security == Security::Tls ? kTlsPort : kSubmissionPort;
+    }
+
     QString host;
     int port = 587;
     Security security = Security::StartTls;
     QString user;
     QString password;
-    QString caFile; // extra trusted certificates for a private server; empty: the system's
+    // The certificate authorities of a private server (PEM): when set, only
+    // they are trusted, the system's are not. Empty: the system's.
+    QString caFile;
     // Bounded waits, in seconds: a silent server must not hold the window for long.
     int connectTimeout = 20;
     int replyTimeout = 30;

@@ -110,8 +110,8 @@ void SmtpSession::completed(int code, const QByteArray& whole)
         m_progress.connected();
     }
     if (code == 354)
-        m_handedOver = true;
-    else if (m_handedOver && m_deliveryReply.isEmpty())
+        m_messageAsked = true;
+    else if (m_messageAsked && m_deliveryReply.isEmpty())
         m_deliveryReply = whole;
     if (code >= 400)
         m_lastRefusal = whole;

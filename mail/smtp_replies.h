@@ -37,7 +37,10 @@ public:
     void outgoing(const QByteArray& data);
 
     bool greeted() const { return m_greeted; }
-    bool handedOver() const { return m_handedOver; }
+    // libcurl has taken the last byte of the message to send, after the
+    // server asked for it. Before that no server can have taken the message:
+    // it ends only with the lone dot that follows it.
+    bool handedOver() const { return m_messageAsked && m_sent == m_message.size(); }
     const QByteArray& lastRefusal() const { return m_lastRefusal; }
     const QByteArray& clearRefusal() const { return m_clearRefusal; }
     const QByteArray& deliveryReply() const { return m_deliveryReply; }
@@ -58,7 +61,7 @@ private:
     QByteArrayList m_replyLines;
     bool m_greeted = false;
     bool m_connected = false;
-    bool m_handedOver = false; // the server asked for the message (354)
+    bool m_messageAsked = false; // the server asked for the message (354)
     bool m_startTlsSent = false;
     bool m_encrypted = false;
     QByteArray m_lastRefusal;

@@ -143,11 +143,21 @@ QString Filled(Named named, const char* text, const MailAccount& account)
     return sentence;
 }
 
+// Whether the message may have reached the server: all of it went out, and
+// what failed was not the writing of its end. A server takes a message only
+// with the lone dot that ends it; once that is out, only its reply is
+// missing, and a server may have taken the message and lost the connection
+// before answering.
+bool MayHaveArrived(CURLcode result, const SmtpSession& session)
+{
+    return session.handedOver() && result != CURLE_SEND_ERROR;
+}
+
 // `reached`: the connection to the server was made.
 QString FailureSentenceFor(CURLcode result, const QByteArray& detail, const SmtpSession& session,
                            bool reached, const MailAccount& account)
 {
-    if (session.handedOver()) {
+    if (MayHaveArrived(result, session)) {
         return result == CURLE_OPERATION_TIMEDOUT
                    ? Sentence(QT_TRANSLATE_NOOP("SmtpTransport",
                                                 "The mail server stopped answering after the "
@@ -175,23 +185,11 @@ QString FailureSentenceFor(CURLcode result, const QByteArray& detail, const Smtp
         if (each.result == result)
             sentence = Filled(each.named, each.text, account);
     }
-    // The two ways of encryption wait for each other: say which setting fits.
-    const bool implicitTls = account.security == MailAccount::Security::Tls;
-    if (implicitTls && result == CURLE_SSL_CONNECT_ERROR) {
-        sentence +=
-            u' ' + QCoreApplication::translate(
-                       "SmtpTransport", "TLS was to start with the first byte "
-                                        "(MailSecurity=tls); a server that expects STARTTLS on "
-                                        "port %1 needs MailSecurity=starttls.")
-                       .arg(account.port);
-    } else if (!implicitTls && result == CURLE_OPERATION_TIMEDOUT && reached &&
-               !session.greeted()) {
-        sentence +=
-            u' ' + QCoreApplication::translate(
-                       "SmtpTransport", "It never greeted the program; a server that expects "
-                                        "TLS from the first byte on port %1 needs "
-                                        "MailSecurity=tls.")
-                       .arg(account.port);
+    if (result == CURLE_SSL_CONNECT_ERROR) {
+        sentence += u' ' + EncryptionHint(account, EncryptionFailure::Handshake);
+    } else if (account.security == MailAccount::Security::StartTls &&
+               result == CURLE_OPERATION_TIMEDOUT && reached && !session.greeted()) {
+        sentence += u' ' + EncryptionHint(account, EncryptionFailure::NoGreeting);
     }
     return sentence;
 }
@@ -204,6 +202,46 @@ QString FailureText(CURLcode result, const QByteArray& detail, const SmtpSession
 }
 
 } // namespace
+
+QString EncryptionHint(const MailAccount& account, EncryptionFailure failure)
+{
+    const QString port = QString::number(account.port);
+    // The other way is advised only where the port does not already speak
+    // for the way tried: there the fault lies elsewhere (TLS versions,
+    // certificates, a server that is down), and switching would only add
+    // a second failure.
+    if (account.security == MailAccount::Security::Tls) {
+        QString hint =
+            QCoreApplication::translate(
+                "SmtpTransport", "TLS from the first byte (MailSecurity=tls) was tried on port %1.")
+                .arg(port);
+        if (account.port != MailAccount::kTlsPort) {
+            hint += u' ' + QCoreApplication::translate(
+                               "SmtpTransport", "A server that expects STARTTLS on that port "
+                                                "needs MailSecurity=starttls.");
+        }
+        return hint;
+    }
+    // A server that never greets may wait for TLS from the first byte; one
+    // that failed the handshake after agreeing to STARTTLS does speak it.
+    QString hint =
+        failure == EncryptionFailure::NoGreeting
+            ? QCoreApplication::translate("SmtpTransport",
+                                          "It never greeted the program on port %1, where "
+                                          "STARTTLS was to follow its greeting "
+                                          "(MailSecurity=starttls).")
+                  .arg(port)
+            : QCoreApplication::translate("SmtpTransport",
+                                          "STARTTLS (MailSecurity=starttls) was tried on port %1.")
+                  .arg(port);
+    const bool startTlsPort = account.port == MailAccount::kSubmissionPort || account.port == 25;
+    if (failure == EncryptionFailure::NoGreeting && !startTlsPort) {
+        hint += u' ' + QCoreApplication::translate("SmtpTransport",
+                                                   "A server that expects TLS from the first "
+                                                   "byte on that port needs MailSecurity=tls.");
+    }
+    return hint;
+}
 
 MailLibrary::MailLibrary()
 {
@@ -358,7 +396,7 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
         return {Kind::Sent, QString::fromUtf8(session.redacted(session.deliveryReply()))};
     if (result == CURLE_ABORTED_BY_CALLBACK) {
         return {Kind::Aborted,
-                session.handedOver()
+                MayHaveArrived(result, session)
                     ? QCoreApplication::translate("SmtpTransport",
                                                   "Sending was stopped after the message was "
                                                   "handed over, so it is unknown whether the "

@@ -24,15 +24,30 @@ public:
 QByteArray SmtpUrl(const QString& host, int port,
                    MailAccount::Security security = MailAccount::Security::StartTls);
 
+// How starting the encryption failed: the TLS handshake, or a server that
+// never greeted before STARTTLS.
+enum class EncryptionFailure
+{
+    Handshake,
+    NoGreeting,
+};
+
+// The sentences after such a failure: the way of encryption and the port
+// tried, then the other way where the port leaves room for it, never the
+// way just tried.
+QString EncryptionHint(const MailAccount& account, EncryptionFailure failure);
+
 // Submits over SMTP with TLS 1.2 or newer required, from the first byte or
 // after STARTTLS as the account says, the server's certificate checked
 // against its name, and AUTH LOGIN. Addresses go in ASCII, their domains in
 // IDNA form; one without an ASCII form is refused before connecting, as
-// nothing would declare it (SMTPUTF8). A non-empty MailAccount::caFile replaces
-// the default certificate bundle, which suits a private server with its own
-// authority. Refused recipients fail the whole submission. A refusal read
-// before the server agreed to STARTTLS may come from anyone on the way: it
-// is a failure, not the server's refusal.
+// nothing would declare it (SMTPUTF8). A non-empty MailAccount::caFile holds
+// the only authorities trusted, in place of the system's bundle and folder,
+// for a private server with its own authority. Refused recipients fail the
+// whole submission. A refusal read before the server agreed to STARTTLS may
+// come from anyone on the way: it is a failure, not the server's refusal. A
+// connection lost before the message and its closing dot went out means "not
+// sent"; lost after that, before the server's reply, "unknown".
 class CurlMailTransport : public MailTransport
 {
 public:

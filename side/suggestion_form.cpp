@@ -136,9 +136,7 @@ MailAccount MailAccountOf(const Installation& installation)
     MailAccount account;
     account.host = installation.mailHost;
     account.port = installation.mailPort;
-    account.security = installation.mailSecurity == MailSecurity::Tls
-                           ? MailAccount::Security::Tls
-                           : MailAccount::Security::StartTls;
+    account.security = installation.mailSecurity;
     account.user = installation.mailUser;
     account.password = installation.mailPassword;
     account.caFile = installation.mailCaFile;

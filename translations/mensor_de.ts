@@ -80,6 +80,19 @@
     </message>
 </context>
 <context>
+    <name>MailModule</name>
+    <message>
+        <source>The mail component %1 cannot be used: %2</source>
+        <extracomment>%1 is the module&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Mail-Komponente %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The mail component %1 is missing from this installation, so no mail can be sent.</source>
+        <extracomment>%1 is the module&apos;s file name.</extracomment>
+        <translation>Die Mail-Komponente %1 fehlt in dieser Installation, daher kann keine Mail gesendet werden.</translation>
+    </message>
+</context>
+<context>
     <name>Measure</name>
     <message>
         <source>Egypt: Heseb</source>
@@ -1200,14 +1213,6 @@
         <translation>Die Nachricht konnte nicht gesendet werden.</translation>
     </message>
     <message>
-        <source>TLS was to start with the first byte (MailSecurity=tls); a server that expects STARTTLS on port %1 needs MailSecurity=starttls.</source>
-        <translation>TLS sollte mit dem ersten Byte beginnen (MailSecurity=tls); ein Server, der auf Port %1 STARTTLS erwartet, braucht MailSecurity=starttls.</translation>
-    </message>
-    <message>
-        <source>It never greeted the program; a server that expects TLS from the first byte on port %1 needs MailSecurity=tls.</source>
-        <translation>Er hat das Programm nie begrüßt; ein Server, der auf Port %1 TLS ab dem ersten Byte erwartet, braucht MailSecurity=tls.</translation>
-    </message>
-    <message>
         <source>The mail server &quot;%1&quot; on port %2 is not a valid address; nothing was sent.</source>
         <translation>Der Mailserver „%1“ auf Port %2 ist keine gültige Adresse; es wurde nichts gesendet.</translation>
     </message>
@@ -1242,6 +1247,26 @@
     <message>
         <source>The mail server refused the connection before encryption: %1</source>
         <translation>Der Mailserver hat die Verbindung vor der Verschlüsselung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>TLS from the first byte (MailSecurity=tls) was tried on port %1.</source>
+        <translation>Versucht wurde TLS ab dem ersten Byte (MailSecurity=tls) auf Port %1.</translation>
+    </message>
+    <message>
+        <source>A server that expects STARTTLS on that port needs MailSecurity=starttls.</source>
+        <translation>Ein Server, der auf diesem Port STARTTLS erwartet, braucht MailSecurity=starttls.</translation>
+    </message>
+    <message>
+        <source>It never greeted the program on port %1, where STARTTLS was to follow its greeting (MailSecurity=starttls).</source>
+        <translation>Er hat das Programm auf Port %1 nie begrüßt, wo STARTTLS auf seine Begrüßung folgen sollte (MailSecurity=starttls).</translation>
+    </message>
+    <message>
+        <source>STARTTLS (MailSecurity=starttls) was tried on port %1.</source>
+        <translation>Versucht wurde STARTTLS (MailSecurity=starttls) auf Port %1.</translation>
+    </message>
+    <message>
+        <source>A server that expects TLS from the first byte on that port needs MailSecurity=tls.</source>
+        <translation>Ein Server, der auf diesem Port TLS ab dem ersten Byte erwartet, braucht MailSecurity=tls.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,19 @@
     </message>
 </context>
 <context>
+    <name>MailModule</name>
+    <message>
+        <source>The mail component %1 cannot be used: %2</source>
+        <extracomment>%1 is the module&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Το στοιχείο αλληλογραφίας %1 δεν μπορεί να χρησιμοποιηθεί: %2</translation>
+    </message>
+    <message>
+        <source>The mail component %1 is missing from this installation, so no mail can be sent.</source>
+        <extracomment>%1 is the module&apos;s file name.</extracomment>
+        <translation>Το στοιχείο αλληλογραφίας %1 λείπει από αυτή την εγκατάσταση, οπότε δεν μπορεί να σταλεί email.</translation>
+    </message>
+</context>
+<context>
     <name>Measure</name>
     <message>
         <source>Egypt: Heseb</source>
@@ -1200,14 +1213,6 @@
         <translation>Το μήνυμα δεν ήταν δυνατό να σταλεί.</translation>
     </message>
     <message>
-        <source>TLS was to start with the first byte (MailSecurity=tls); a server that expects STARTTLS on port %1 needs MailSecurity=starttls.</source>
-        <translation>Το TLS επρόκειτο να ξεκινήσει με το πρώτο byte (MailSecurity=tls)· ένας διακομιστής που περιμένει STARTTLS στη θύρα %1 χρειάζεται MailSecurity=starttls.</translation>
-    </message>
-    <message>
-        <source>It never greeted the program; a server that expects TLS from the first byte on port %1 needs MailSecurity=tls.</source>
-        <translation>Δεν χαιρέτησε ποτέ το πρόγραμμα· ένας διακομιστής που περιμένει TLS από το πρώτο byte στη θύρα %1 χρειάζεται MailSecurity=tls.</translation>
-    </message>
-    <message>
         <source>The mail server &quot;%1&quot; on port %2 is not a valid address; nothing was sent.</source>
         <translation>Ο διακομιστής αλληλογραφίας «%1» στη θύρα %2 δεν είναι έγκυρη διεύθυνση· δεν στάλθηκε τίποτα.</translation>
     </message>
@@ -1242,6 +1247,26 @@
     <message>
         <source>The mail server refused the connection before encryption: %1</source>
         <translation>Ο διακομιστής αλληλογραφίας απέρριψε τη σύνδεση πριν από την κρυπτογράφηση: %1</translation>
+    </message>
+    <message>
+        <source>TLS from the first byte (MailSecurity=tls) was tried on port %1.</source>
+        <translation>Δοκιμάστηκε TLS από το πρώτο byte (MailSecurity=tls) στη θύρα %1.</translation>
+    </message>
+    <message>
+        <source>A server that expects STARTTLS on that port needs MailSecurity=starttls.</source>
+        <translation>Ένας διακομιστής που περιμένει STARTTLS σε αυτή τη θύρα χρειάζεται MailSecurity=starttls.</translation>
+    </message>
+    <message>
+        <source>It never greeted the program on port %1, where STARTTLS was to follow its greeting (MailSecurity=starttls).</source>
+        <translation>Δεν χαιρέτησε ποτέ το πρόγραμμα στη θύρα %1, όπου το STARTTLS επρόκειτο να ακολουθήσει τον χαιρετισμό του (MailSecurity=starttls).</translation>
+    </message>
+    <message>
+        <source>STARTTLS (MailSecurity=starttls) was tried on port %1.</source>
+        <translation>Δοκιμάστηκε STARTTLS (MailSecurity=starttls) στη θύρα %1.</translation>
+    </message>
+    <message>
+        <source>A server that expects TLS from the first byte on that port needs MailSecurity=tls.</source>
+        <translation>Ένας διακομιστής που περιμένει TLS από το πρώτο byte σε αυτή τη θύρα χρειάζεται MailSecurity=tls.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,19 @@
     </message>
 </context>
 <context>
+    <name>MailModule</name>
+    <message>
+        <source>The mail component %1 cannot be used: %2</source>
+        <extracomment>%1 is the module&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail component %1 is missing from this installation, so no mail can be sent.</source>
+        <extracomment>%1 is the module&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Measure</name>
     <message>
         <source>Egypt: Heseb</source>
@@ -1200,14 +1213,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TLS was to start with the first byte (MailSecurity=tls); a server that expects STARTTLS on port %1 needs MailSecurity=starttls.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It never greeted the program; a server that expects TLS from the first byte on port %1 needs MailSecurity=tls.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The mail server &quot;%1&quot; on port %2 is not a valid address; nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1241,6 +1246,26 @@
     </message>
     <message>
         <source>The mail server refused the connection before encryption: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS from the first byte (MailSecurity=tls) was tried on port %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A server that expects STARTTLS on that port needs MailSecurity=starttls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It never greeted the program on port %1, where STARTTLS was to follow its greeting (MailSecurity=starttls).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STARTTLS (MailSecurity=starttls) was tried on port %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A server that expects TLS from the first byte on that port needs MailSecurity=tls.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

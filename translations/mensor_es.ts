@@ -80,6 +80,19 @@
     </message>
 </context>
 <context>
+    <name>MailModule</name>
+    <message>
+        <source>The mail component %1 cannot be used: %2</source>
+        <extracomment>%1 is the module&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>El componente de correo %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>The mail component %1 is missing from this installation, so no mail can be sent.</source>
+        <extracomment>%1 is the module&apos;s file name.</extracomment>
+        <translation>Falta el componente de correo %1 en esta instalación, así que no se puede enviar correo.</translation>
+    </message>
+</context>
+<context>
     <name>Measure</name>
     <message>
         <source>Egypt: Heseb</source>
@@ -1200,14 +1213,6 @@
         <translation>No se pudo enviar el mensaje.</translation>
     </message>
     <message>
-        <source>TLS was to start with the first byte (MailSecurity=tls); a server that expects STARTTLS on port %1 needs MailSecurity=starttls.</source>
-        <translation>TLS debía empezar con el primer byte (MailSecurity=tls); un servidor que espera STARTTLS en el puerto %1 necesita MailSecurity=starttls.</translation>
-    </message>
-    <message>
-        <source>It never greeted the program; a server that expects TLS from the first byte on port %1 needs MailSecurity=tls.</source>
-        <translation>Nunca saludó al programa; un servidor que espera TLS desde el primer byte en el puerto %1 necesita MailSecurity=tls.</translation>
-    </message>
-    <message>
         <source>The mail server &quot;%1&quot; on port %2 is not a valid address; nothing was sent.</source>
         <translation>El servidor de correo «%1» en el puerto %2 no es una dirección válida; no se envió nada.</translation>
     </message>
@@ -1242,6 +1247,26 @@
     <message>
         <source>The mail server refused the connection before encryption: %1</source>
         <translation>El servidor de correo rechazó la conexión antes del cifrado: %1</translation>
+    </message>
+    <message>
+        <source>TLS from the first byte (MailSecurity=tls) was tried on port %1.</source>
+        <translation>Se intentó TLS desde el primer byte (MailSecurity=tls) en el puerto %1.</translation>
+    </message>
+    <message>
+        <source>A server that expects STARTTLS on that port needs MailSecurity=starttls.</source>
+        <translation>Un servidor que espera STARTTLS en ese puerto necesita MailSecurity=starttls.</translation>
+    </message>
+    <message>
+        <source>It never greeted the program on port %1, where STARTTLS was to follow its greeting (MailSecurity=starttls).</source>
+        <translation>Nunca saludó al programa en el puerto %1, donde STARTTLS debía seguir a su saludo (MailSecurity=starttls).</translation>
+    </message>
+    <message>
+        <source>STARTTLS (MailSecurity=starttls) was tried on port %1.</source>
+        <translation>Se intentó STARTTLS (MailSecurity=starttls) en el puerto %1.</translation>
+    </message>
+    <message>
+        <source>A server that expects TLS from the first byte on that port needs MailSecurity=tls.</source>
+        <translation>Un servidor que espera TLS desde el primer byte en ese puerto necesita MailSecurity=tls.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,19 @@
     </message>
 </context>
 <context>
+    <name>MailModule</name>
+    <message>
+        <source>The mail component %1 cannot be used: %2</source>
+        <extracomment>%1 is the module&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le composant de messagerie %1 est inutilisable&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The mail component %1 is missing from this installation, so no mail can be sent.</source>
+        <extracomment>%1 is the module&apos;s file name.</extracomment>
+        <translation>Le composant de messagerie %1 manque dans cette installation&#xa0;; aucun e-mail ne peut donc être envoyé.</translation>
+    </message>
+</context>
+<context>
     <name>Measure</name>
     <message>
         <source>Egypt: Heseb</source>
@@ -1200,14 +1213,6 @@
         <translation>Le message n’a pas pu être envoyé.</translation>
     </message>
     <message>
-        <source>TLS was to start with the first byte (MailSecurity=tls); a server that expects STARTTLS on port %1 needs MailSecurity=starttls.</source>
-        <translation>TLS devait commencer dès le premier octet (MailSecurity=tls)&#xa0;; un serveur qui attend STARTTLS sur le port %1 demande MailSecurity=starttls.</translation>
-    </message>
-    <message>
-        <source>It never greeted the program; a server that expects TLS from the first byte on port %1 needs MailSecurity=tls.</source>
-        <translation>Il n’a jamais salué le programme&#xa0;; un serveur qui attend TLS dès le premier octet sur le port %1 demande MailSecurity=tls.</translation>
-    </message>
-    <message>
         <source>The mail server &quot;%1&quot; on port %2 is not a valid address; nothing was sent.</source>
         <translation>Le serveur de messagerie «&#xa0;%1&#xa0;» sur le port %2 n’est pas une adresse valide&#xa0;; rien n’a été envoyé.</translation>
     </message>
@@ -1242,6 +1247,26 @@
     <message>
         <source>The mail server refused the connection before encryption: %1</source>
         <translation>Le serveur de messagerie a refusé la connexion avant le chiffrement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>TLS from the first byte (MailSecurity=tls) was tried on port %1.</source>
+        <translation>TLS dès le premier octet (MailSecurity=tls) a été essayé sur le port %1.</translation>
+    </message>
+    <message>
+        <source>A server that expects STARTTLS on that port needs MailSecurity=starttls.</source>
+        <translation>Un serveur qui attend STARTTLS sur ce port demande MailSecurity=starttls.</translation>
+    </message>
+    <message>
+        <source>It never greeted the program on port %1, where STARTTLS was to follow its greeting (MailSecurity=starttls).</source>
+        <translation>Il n’a jamais salué le programme sur le port %1, où STARTTLS devait suivre son salut (MailSecurity=starttls).</translation>
+    </message>
+    <message>
+        <source>STARTTLS (MailSecurity=starttls) was tried on port %1.</source>
+        <translation>STARTTLS (MailSecurity=starttls) a été essayé sur le port %1.</translation>
+    </message>
+    <message>
+        <source>A server that expects TLS from the first byte on that port needs MailSecurity=tls.</source>
+        <translation>Un serveur qui attend TLS dès le premier octet sur ce port demande MailSecurity=tls.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,19 @@
     </message>
 </context>
 <context>
+    <name>MailModule</name>
+    <message>
+        <source>The mail component %1 cannot be used: %2</source>
+        <extracomment>%1 is the module&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Il componente di posta %1 non può essere usato: %2</translation>
+    </message>
+    <message>
+        <source>The mail component %1 is missing from this installation, so no mail can be sent.</source>
+        <extracomment>%1 is the module&apos;s file name.</extracomment>
+        <translation>Il componente di posta %1 manca in questa installazione, quindi non è possibile inviare posta.</translation>
+    </message>
+</context>
+<context>
     <name>Measure</name>
     <message>
         <source>Egypt: Heseb</source>
@@ -1200,14 +1213,6 @@
         <translation>Non è stato possibile inviare il messaggio.</translation>
     </message>
     <message>
-        <source>TLS was to start with the first byte (MailSecurity=tls); a server that expects STARTTLS on port %1 needs MailSecurity=starttls.</source>
-        <translation>TLS doveva iniziare dal primo byte (MailSecurity=tls); un server che si aspetta STARTTLS sulla porta %1 richiede MailSecurity=starttls.</translation>
-    </message>
-    <message>
-        <source>It never greeted the program; a server that expects TLS from the first byte on port %1 needs MailSecurity=tls.</source>
-        <translation>Non ha mai salutato il programma; un server che si aspetta TLS dal primo byte sulla porta %1 richiede MailSecurity=tls.</translation>
-    </message>
-    <message>
         <source>The mail server &quot;%1&quot; on port %2 is not a valid address; nothing was sent.</source>
         <translation>Il server di posta «%1» sulla porta %2 non è un indirizzo valido; non è stato inviato nulla.</translation>
     </message>
@@ -1242,6 +1247,26 @@
     <message>
         <source>The mail server refused the connection before encryption: %1</source>
         <translation>Il server di posta ha rifiutato la connessione prima della cifratura: %1</translation>
+    </message>
+    <message>
+        <source>TLS from the first byte (MailSecurity=tls) was tried on port %1.</source>
+        <translation>È stato provato TLS dal primo byte (MailSecurity=tls) sulla porta %1.</translation>
+    </message>
+    <message>
+        <source>A server that expects STARTTLS on that port needs MailSecurity=starttls.</source>
+        <translation>Un server che si aspetta STARTTLS su quella porta richiede MailSecurity=starttls.</translation>
+    </message>
+    <message>
+        <source>It never greeted the program on port %1, where STARTTLS was to follow its greeting (MailSecurity=starttls).</source>
+        <translation>Non ha mai salutato il programma sulla porta %1, dove STARTTLS doveva seguire il suo saluto (MailSecurity=starttls).</translation>
+    </message>
+    <message>
+        <source>STARTTLS (MailSecurity=starttls) was tried on port %1.</source>
+        <translation>È stato provato STARTTLS (MailSecurity=starttls) sulla porta %1.</translation>
+    </message>
+    <message>
+        <source>A server that expects TLS from the first byte on that port needs MailSecurity=tls.</source>
+        <translation>Un server che si aspetta TLS dal primo byte su quella porta richiede MailSecurity=tls.</translation>
     </message>
 </context>
 <context>

@@ -116,38 +116,48 @@ Installation LoadInstallation(const QString& path)
     };
     // `sentence` names the setting (%1), its text (%2), the file (%3) and the
     // range (%4 to %5).
+    // Returns whether the setting is written at all, usable or not.
     const auto number = [&](const char* key, const QString& sentence, int low, int high,
                             int& target) {
         const Entry entry = entries.value(QStringLiteral("Mail/") + QLatin1String(key));
         if (entry.value.isEmpty())
-            return;
+            return false;
         bool ok = false;
         const int value = entry.value.toInt(&ok);
         if (ok && value >= low && value <= high) {
             target = value;
-            return;
+            return true;
         }
         installation.unusableSettings.append(sentence.arg(
             QLatin1String(key), entry.written, path, QString::number(low), QString::number(high)));
+        return true;
     };
     const QString seconds = QCoreApplication::translate(
         "Installation", "The setting %1=%2 in %3 is not a number of seconds from %4 to %5.");
     installation.mailHost = mailText("MailHost");
-    number("MailPort",
-           QCoreApplication::translate(
-               "Installation", "The setting %1=%2 in %3 is not a port number from %4 to %5."),
-           1, 65535, installation.mailPort);
+    const bool portGiven =
+        number("MailPort",
+               QCoreApplication::translate(
+                   "Installation", "The setting %1=%2 in %3 is not a port number from %4 to %5."),
+               1, 65535, installation.mailPort);
     number("MailConnectTimeout", seconds, 1, 600, installation.mailConnectTimeout);
     number("MailReplyTimeout", seconds, 1, 600, installation.mailReplyTimeout);
     number("MailTotalTimeout", seconds, 1, 3600, installation.mailTotalTimeout);
+    using Security = MailAccount::Security;
     const Entry security = entries.value(QStringLiteral("Mail/MailSecurity"));
+    const auto named = [&security](QStringView name) {
+        return security.value.compare(name, Qt::CaseInsensitive) == 0;
+    };
     if (security.value.isEmpty()) {
         installation.mailSecurity =
-            installation.mailPort == 465 ? MailSecurity::Tls : MailSecurity::StartTls;
-    } else if (security.value.compare(u"tls", Qt::CaseInsensitive) == 0) {
-        installation.mailSecurity = MailSecurity::Tls;
-    } else if (security.value.compare(u"starttls", Qt::CaseInsensitive) == 0) {
-        installation.mailSecurity = MailSecurity::StartTls;
+            installation.mailPort == MailAccount::kTlsPort ? Security::Tls : Security::StartTls;
+    } else if (named(u"tls") || named(u"starttls")) {
+        installation.mailSecurity = named(u"tls") ? Security::Tls : Security::StartTls;
+        // Without a port of its own the port follows the way of encryption:
+        // one default for both would send TLS to a port that waits for a
+        // plain greeting.
+        if (!portGiven)
+            installation.mailPort = MailAccount::UsualPort(installation.mailSecurity);
     } else {
         // Not guessed: the wrong way fails only after a wait, for a reason that
         // does not point at this file.

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "mail/mail_transport.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace mensor {
-
-// How the mail connection is encrypted (MailSecurity): TLS from the first
-// byte, or a plain greeting and then STARTTLS.
-enum class MailSecurity
-{
-    StartTls,
-    Tls,
-};
 
 // The maker's identity and the mail account: configuration of the
 // installation, read from Mensor2-installation.ini.
@@ -23,12 +17,12 @@ struct Installation
     QString donationPage;
     QString donationHolder;
     QString mailHost;
-    int mailPort = 587;
-    MailSecurity mailSecurity = MailSecurity::StartTls; // read: tls on port 465, else starttls
+    int mailPort = MailAccount::kSubmissionPort;
+    MailAccount::Security mailSecurity = MailAccount::Security::StartTls;
     QString mailUser;
     QString mailPassword;
     QString accountAddress;
-    QString mailCaFile; // extra trusted certificates for a private server
+    QString mailCaFile; // the only authorities trusted for the mail server; empty: the system's
     // Bounded waits of a send, in seconds.
     int mailConnectTimeout = 20;
     int mailReplyTimeout = 30;
@@ -47,7 +41,8 @@ struct Installation
 // quotes removed; only a line starting with ';' or '#' is a comment. Missing
 // or empty keys (or a missing file) keep their neutral defaults; a mail
 // setting that is there but cannot be used is listed in `unusableSettings`.
-// MailSecurity is "tls" or "starttls" in any case; without it, port 465
+// MailSecurity is "tls" or "starttls" in any case. Without MailPort the port
+// follows it: 465 for tls, 587 for starttls; without MailSecurity, port 465
 // means tls (the port of implicit TLS) and any other port starttls.
 Installation LoadInstallation(const QString& path);
 

@@ -318,30 +318,39 @@ TEST(Installation, UsableMissingAndEmptyNumbers)
 }
 
 // Port 465 speaks TLS from the first byte (RFC 8314) and every other
-// submission port STARTTLS, unless the file says otherwise.
-TEST(Installation, MailSecurityByNameOrElseByPort)
+// submission port STARTTLS, unless the file says otherwise; a file that names
+// the way of encryption but no port gets that way's port.
+TEST(Installation, MailSecurityAndPortFollowEachOther)
 {
+    using Security = MailAccount::Security;
     const struct
     {
         const char* name;
         const char* lines;
-        MailSecurity security;
+        Security security;
+        int port;
     } rows[] = {
-        {"neither port nor security", "", MailSecurity::StartTls},
-        {"the submission port", "MailPort=587\n", MailSecurity::StartTls},
-        {"the port of TLS from the first byte", "MailPort=465\n", MailSecurity::Tls},
-        {"empty on port 465", "MailPort=465\nMailSecurity=\n", MailSecurity::Tls},
-        {"tls on another port", "MailPort=2465\nMailSecurity=tls\n", MailSecurity::Tls},
-        {"starttls on port 465", "MailPort=465\nMailSecurity=starttls\n", MailSecurity::StartTls},
-        {"in capitals and quotes", "MailSecurity=\"STARTTLS\"\nMailPort=465\n",
-         MailSecurity::StartTls},
-        {"TLS before the port", "MailSecurity=TLS\nMailPort=25\n", MailSecurity::Tls},
+        {"neither port nor security", "", Security::StartTls, 587},
+        {"the submission port", "MailPort=587\n", Security::StartTls, 587},
+        {"the port of TLS from the first byte", "MailPort=465\n", Security::Tls, 465},
+        {"empty on port 465", "MailPort=465\nMailSecurity=\n", Security::Tls, 465},
+        {"tls without a port", "MailSecurity=tls\n", Security::Tls, 465},
+        {"tls with an empty port", "MailSecurity=tls\nMailPort=\n", Security::Tls, 465},
+        {"starttls without a port", "MailSecurity=starttls\n", Security::StartTls, 587},
+        {"tls on another port", "MailPort=2465\nMailSecurity=tls\n", Security::Tls, 2465},
+        {"tls on the submission port as written", "MailPort=587\nMailSecurity=tls\n", Security::Tls,
+         587},
+        {"starttls on port 465", "MailPort=465\nMailSecurity=starttls\n", Security::StartTls, 465},
+        {"in capitals and quotes", "MailSecurity=\"STARTTLS\"\nMailPort=465\n", Security::StartTls,
+         465},
+        {"TLS before the port", "MailSecurity=TLS\nMailPort=25\n", Security::Tls, 25},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const WrittenInstallation file(QByteArray("[Mail]\n") + row.lines);
         const Installation installation = file.load();
         EXPECT_EQ(installation.mailSecurity, row.security);
+        EXPECT_EQ(installation.mailPort, row.port);
         EXPECT_TRUE(installation.unusableSettings.isEmpty())
             << installation.unusableSettings.join(' ').toStdString();
     }
@@ -393,7 +402,7 @@ TEST(Installation, SampleFileLoadsCleanly)
     EXPECT_EQ(installation.donationHolder, "Example Maker");
     EXPECT_EQ(installation.mailHost, "");
     EXPECT_EQ(installation.mailPort, 587);
-    EXPECT_EQ(installation.mailSecurity, MailSecurity::StartTls);
+    EXPECT_EQ(installation.mailSecurity, MailAccount::Security::StartTls);
     EXPECT_EQ(installation.mailCaFile, "");
     EXPECT_TRUE(installation.unusableSettings.isEmpty());
     EXPECT_TRUE(installation.unreadableFile.isEmpty());

@@ -4,11 +4,15 @@
 #include "converter/core/settings_file.h"
 #include "mail/mail_module.h"
 #include "side/suggestion_form.h"
+#include "tests/gui/language_scope.h"
 #include "tests/gui/mail_window_fixture.h"
 #include "tests/mail/test_mail_server.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <arpa/inet.h>
@@ -304,11 +308,11 @@ TEST_F(MailWindowTest, ArrivesFromTheAccountAnsweredToTheTypedAddress)
     const struct
     {
         const char* name;
-        MailSecurity security;
+        MailAccount::Security security;
         const char* serverSecurity;
     } cases[] = {
-        {"STARTTLS", MailSecurity::StartTls, "starttls"},
-        {"TLS from the first byte", MailSecurity::Tls, "tls"},
+        {"STARTTLS", MailAccount::Security::StartTls, "starttls"},
+        {"TLS from the first byte", MailAccount::Security::Tls, "tls"},
     };
     ModuleMailTransport transport(
         MailModuleCandidates(QFileInfo(QStringLiteral(MENSOR_PROGRAM)).path()));
@@ -346,5 +350,45 @@ TEST_F(MailWindowTest, ArrivesFromTheAccountAnsweredToTheTypedAddress)
         EXPECT_EQ(DecodedBody(message), ComposeMailBody(fields).join("\r\n"))
             << "the body shows the address as typed";
         EXPECT_EQ(mensor->alpha.rememberedAddress(), fields.address);
+    }
+}
+
+// The mail module's own reasons reach the error box in the user's language,
+// like every other text of the window.
+TEST_F(MailWindowTest, MailComponentProblemsSpeakTheUsersLanguage)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString broken = folder.filePath("broken/" + MailModuleFileName());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(broken).path()));
+    QFile junk(broken);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+    const struct
+    {
+        const char* name;
+        QString candidate;
+        QString start;
+    } cases[] = {
+        {"missing", folder.filePath(MailModuleFileName()),
+         QString::fromUtf8("Die Mail-Komponente libmensor2-smtp.so fehlt in dieser Installation, "
+                           "daher kann keine Mail gesendet werden.")},
+        {"not a library", broken,
+         QString::fromUtf8("Die Mail-Komponente %1 kann nicht verwendet werden: ").arg(broken)},
+    };
+    const LanguageScope german(LanguageScope::German);
+    ASSERT_TRUE(german.loaded);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModuleMailTransport transport({c.candidate});
+        start(SampleInstallation(), &transport);
+        fake.modal.errors.clear();
+
+        send(Proposal());
+
+        ASSERT_EQ(fake.modal.errors.size(), 1);
+        EXPECT_TRUE(fake.modal.errors[0].startsWith(c.start)) << fake.modal.errors[0].toStdString();
+        EXPECT_TRUE(fake.modal.informations.isEmpty());
     }
 }

@@ -24,6 +24,9 @@ Modes:
   silent             accepts connections and never says a word
   hang-after-data    takes the message, then never answers
   drop-after-data    takes the message, then drops the connection
+  drop-during-data   drops the connection after the first line of the message
+  hang-during-data   stops reading after the first line of the message
+  drop-at-quit       accepts the message, then drops the connection at QUIT
 """
 
 import argparse
@@ -42,7 +45,7 @@ from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 MODES = ("normal", "refuse", "refuse-multiline", "refuse-link", "refuse-greeting",
          "refuse-ehlo", "refuse-starttls", "no-starttls", "silent", "hang-after-data",
-         "drop-after-data")
+         "drop-after-data", "drop-during-data", "hang-during-data", "drop-at-quit")
 
 # What a server, or anyone on the way before encryption, might put in a reply.
 MARKUP_GREETING = "554 <a href='http://example.test/'>click here</a>"
@@ -109,9 +112,10 @@ class Authenticator:
 class RecordingSMTP(SMTP):
     """Records the verb of every command line, and whether TLS was on."""
 
-    def __init__(self, handler, record, **options):
+    def __init__(self, handler, record, mode, **options):
         super().__init__(handler, **options)
         self._record = record
+        self._mode = mode
         self._answering = False
         self._wrapped = None
 
@@ -142,6 +146,14 @@ class RecordingSMTP(SMTP):
             if separator == b"\n" and not self._answering:
                 verb = line.split(b" ", 1)[0].strip().decode("ascii", "replace").upper()
                 self._record({"event": "command", "verb": verb, "tls": self._encrypted()})
+                if verb == "QUIT" and self._mode == "drop-at-quit":
+                    self.transport.abort()
+            elif separator == b"\r\n" and self._mode == "drop-during-data":
+                # The rest of the message is left unread, so the client's
+                # next write meets a reset connection.
+                self.transport.abort()
+            elif separator == b"\r\n" and self._mode == "hang-during-data":
+                await asyncio.sleep(3600)
             return line
 
         reader.readuntil = recorded
@@ -229,7 +241,7 @@ async def serve(args):
             # AUTH back. A client that sees no AUTH in the EHLO reply skips the
             # login, and libcurl does.
             return RecordingSMTP(
-                Handler(args.mode, record), record,
+                Handler(args.mode, record), record, args.mode,
                 hostname="mail.test", tls_context=None if implicit else context,
                 require_starttls=context is not None and not implicit, auth_required=True,
                 auth_require_tls=not implicit, auth_exclude_mechanism=["PLAIN"],

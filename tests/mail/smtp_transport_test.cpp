@@ -247,8 +247,9 @@ TEST(SmtpTransport, InternationalDomainsGoInAsciiForm)
                      .contains(QStringLiteral("SMTPUTF8")));
 }
 
-// A server that waits for the other way of encryption: the failure says
-// which setting fits, and nothing, the login least of all, goes out.
+// A server that waits for the other way of encryption: the failure names the
+// way and the port tried and which setting fits, and nothing, the login least
+// of all, goes out.
 TEST(SmtpTransport, TheOtherWayOfEncryptionIsNamed)
 {
     const struct
@@ -260,13 +261,14 @@ TEST(SmtpTransport, TheOtherWayOfEncryptionIsNamed)
     } cases[] = {
         {"TLS from the first byte to a STARTTLS server", "starttls", MailAccount::Security::Tls,
          QStringLiteral("The encrypted connection to the mail server could not be set up; "
-                        "nothing was sent. TLS was to start with the first byte "
-                        "(MailSecurity=tls); a server that expects STARTTLS on port %1 needs "
+                        "nothing was sent. TLS from the first byte (MailSecurity=tls) was tried "
+                        "on port %1. A server that expects STARTTLS on that port needs "
                         "MailSecurity=starttls. (")},
         {"STARTTLS to a server of TLS from the first byte", "tls", MailAccount::Security::StartTls,
          QStringLiteral("The mail server \"127.0.0.1\" did not answer in time; the message was "
-                        "not sent. It never greeted the program; a server that expects TLS from "
-                        "the first byte on port %1 needs MailSecurity=tls. (")},
+                        "not sent. It never greeted the program on port %1, where STARTTLS was "
+                        "to follow its greeting (MailSecurity=starttls). A server that expects "
+                        "TLS from the first byte on that port needs MailSecurity=tls. (")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,6 +290,62 @@ TEST(SmtpTransport, TheOtherWayOfEncryptionIsNamed)
             << outcome.text.toStdString();
         EXPECT_TRUE(server.messages().isEmpty());
         EXPECT_FALSE(server.verbs().contains(QStringLiteral("AUTH")));
+    }
+}
+
+// On the port of the way tried, the other way is no cure: the handshake
+// failed for another reason. The hint never offers the way just tried as
+// the cure for itself.
+TEST(SmtpTransport, TheOtherWayIsAdvisedOnlyWhereThePortLeavesRoomForIt)
+{
+    using Security = MailAccount::Security;
+    const QString triedTls =
+        QStringLiteral("TLS from the first byte (MailSecurity=tls) was tried on port %1.");
+    const QString toStartTls =
+        QStringLiteral(" A server that expects STARTTLS on that port needs MailSecurity=starttls.");
+    const QString triedStartTls =
+        QStringLiteral("STARTTLS (MailSecurity=starttls) was tried on port %1.");
+    const QString ungreeted = QStringLiteral("It never greeted the program on port %1, where "
+                                             "STARTTLS was to follow its greeting "
+                                             "(MailSecurity=starttls).");
+    const QString toTls = QStringLiteral(
+        " A server that expects TLS from the first byte on that port needs MailSecurity=tls.");
+    const struct
+    {
+        const char* name;
+        Security security;
+        int port;
+        EncryptionFailure failure;
+        QString hint; // %1: the port
+    } cases[] = {
+        {"tls on its own port", Security::Tls, 465, EncryptionFailure::Handshake, triedTls},
+        {"tls on the submission port", Security::Tls, 587, EncryptionFailure::Handshake,
+         triedTls + toStartTls},
+        {"tls on port 25", Security::Tls, 25, EncryptionFailure::Handshake, triedTls + toStartTls},
+        {"tls on another port", Security::Tls, 2465, EncryptionFailure::Handshake,
+         triedTls + toStartTls},
+        {"starttls handshake on the submission port", Security::StartTls, 587,
+         EncryptionFailure::Handshake, triedStartTls},
+        {"starttls handshake on port 465, after the server agreed", Security::StartTls, 465,
+         EncryptionFailure::Handshake, triedStartTls},
+        {"no greeting on the submission port", Security::StartTls, 587,
+         EncryptionFailure::NoGreeting, ungreeted},
+        {"no greeting on port 25", Security::StartTls, 25, EncryptionFailure::NoGreeting,
+         ungreeted},
+        {"no greeting on port 465", Security::StartTls, 465, EncryptionFailure::NoGreeting,
+         ungreeted + toTls},
+        {"no greeting on another port", Security::StartTls, 2587, EncryptionFailure::NoGreeting,
+         ungreeted + toTls},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailAccount account = Account(c.port, c.security);
+        const QString hint = EncryptionHint(account, c.failure);
+        EXPECT_EQ(hint, c.hint.arg(c.port));
+        const QString tried = c.security == Security::Tls ? QStringLiteral("needs MailSecurity=tls")
+                                                          : QStringLiteral("needs "
+                                                                           "MailSecurity=starttls");
+        EXPECT_FALSE(hint.contains(tried)) << hint.toStdString();
     }
 }
 
@@ -614,6 +672,66 @@ TEST(SmtpTransport, DeliveryUnknownWhenTheServerGoesAwayAfterTheMessage)
     };
     for (const FailureCase& c : cases)
         ExpectFailure(c);
+}
+
+// A server takes a message only with the lone dot that ends it: a connection
+// lost, or a server gone silent, while the message is still going out leaves
+// nothing sent, and the user is told so, to send again.
+TEST(SmtpTransport, MessageCutOffOnItsWayIsNotSent)
+{
+    // Larger than what both ends buffer together, so the server's end finds
+    // the message still on its way.
+    const QByteArray message = QByteArray("Subject: long\r\n\r\n") +
+                               QByteArray(QByteArray(76, 'x') + "\r\n").repeated(256 * 1024);
+    const struct
+    {
+        const char* name;
+        const char* mode;
+        QString start;
+    } cases[] = {
+        {"connection dropped", "drop-during-data",
+         QStringLiteral("The connection to the mail server was lost; the message was not "
+                        "sent. (")},
+        {"server stops reading", "hang-during-data",
+         QStringLiteral("The mail server \"127.0.0.1\" did not answer in time; the message was "
+                        "not sent. (")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer server;
+        const QString problem = server.start(QString::fromLatin1(c.mode));
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        MailAccount account = Account(server.port());
+        account.replyTimeout = 2;
+        account.totalTimeout = 3;
+        RecordingProgress progress;
+
+        const MailOutcome outcome =
+            CurlMailTransport().submit(account, Submission(message), progress);
+
+        EXPECT_EQ(outcome.kind, Kind::Failed) << Describe(outcome);
+        EXPECT_TRUE(outcome.text.startsWith(c.start)) << outcome.text.toStdString();
+        EXPECT_TRUE(server.verbs().contains(QStringLiteral("DATA"))) << "the message was under way";
+        EXPECT_TRUE(server.messages().isEmpty());
+    }
+}
+
+// Once the server has answered the message, a connection lost before it
+// answers QUIT changes nothing: the message was taken.
+TEST(SmtpTransport, ConnectionLostAfterTheFinalReplyStillSent)
+{
+    TestServer server;
+    const QString problem = server.start(QStringLiteral("drop-at-quit"));
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    RecordingProgress progress;
+
+    const MailOutcome outcome = CurlMailTransport().submit(
+        Account(server.port()), Submission(SuggestionMail({})), progress);
+
+    EXPECT_EQ(outcome.kind, Kind::Sent) << Describe(outcome);
+    EXPECT_EQ(outcome.text, QStringLiteral("250 2.0.0 Message accepted"));
+    EXPECT_EQ(server.messages().size(), 1);
+    EXPECT_TRUE(server.verbs().contains(QStringLiteral("QUIT")));
 }
 
 TEST(SmtpTransport, RefusedConnectionFails)
