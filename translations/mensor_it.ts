@@ -1779,7 +1779,7 @@
     <message>
         <source>Disconnecting...</source>
         <extracomment>Status of the send, in a box of about 50 x 37 pixels (three short lines).</extracomment>
-        <translation>Disconnessione…</translation>
+        <translation>Discon­nessione…</translation>
     </message>
     <message>
         <source>Success. Your message has been sent.</source>
