@@ -1600,7 +1600,7 @@
     <message>
         <source>Hide About</source>
         <extracomment>Caption of a glossy button, 73 x 27 pixels; the next click hides the about panel.</extracomment>
-        <translation>Info ausblenden</translation>
+        <translation>Info schließen</translation>
     </message>
     <message>
         <source>Show About</source>

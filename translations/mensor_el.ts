@@ -1419,7 +1419,7 @@
     <message>
         <source>Show Help</source>
         <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Εμφάνιση βοήθειας</translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Shows or hides a brief help text</source>
@@ -1653,12 +1653,12 @@
     <message>
         <source>Show Help</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click shows the help line.</extracomment>
-        <translation>Εμφάνιση βοήθειας</translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Hide Help</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click hides the help line.</extracomment>
-        <translation>Απόκρυψη βοήθειας</translation>
+        <translation>Χωρίς βοήθεια</translation>
     </message>
     <message>
         <source>1. Enter a value. - 2. Select a measure of any category. - 3. Select an output measure.</source>
@@ -1974,7 +1974,7 @@ So your message cannot be sent from here. Please send it by e-mail to: %2. Thank
     <message>
         <source>Normal Window</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click lets other windows cover this one again.</extracomment>
-        <translation>Κανονικό παράθυρο</translation>
+        <translation>Απλό παράθυρο</translation>
     </message>
 </context>
 </TS>
