@@ -1,5 +1,6 @@
 #include "side/side_accessibility.h"
 
+#include "side/suggestion_form.h"
 #include "ui_note_window.h"
 #include "ui_suggestion_window.h"
 #include "ui_support_window.h"
@@ -89,11 +90,12 @@ void DescribeSuggestionWindow(QDialog& window, Ui::TEpsilon& ui)
     ui.MemoMail->setAccessibleName(ui.LabelMailMessage->text());
     ui.LabelEMail->setBuddy(ui.EditEMail);
     ui.EditEMail->setAccessibleName(ui.LabelEMail->text());
-    //: Spoken description of the address field; the words in quotes stay as the field shows them.
+    //: Spoken description of the address field; %1 is what the field shows until the user types.
     MarkRequired(ui.EditEMail, QCoreApplication::translate(
                                    "mensor::SideWindows",
                                    "Your e-mail address, for the answer. The field starts with the "
-                                   "words \"(my e-mail address)\": replace them."));
+                                   "words \"%1\": replace them.")
+                                   .arg(DefaultAddressText()));
 }
 
 } // namespace mensor

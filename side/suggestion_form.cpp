@@ -1,5 +1,6 @@
 #include "side/suggestion_form.h"
 
+#include "converter/core/settings_file.h"
 #include "mail/mail_message.h"
 
 #include <QCoreApplication>
@@ -60,10 +61,28 @@ QString MailSettingsUnusableStatusText()
     return QCoreApplication::translate("mensor::SuggestionForm", "Mail settings cannot be used.");
 }
 
+QString DefaultAddressText()
+{
+    //: Shown in the address field until the user types an address; a hint, not an address.
+    return QCoreApplication::translate("mensor::SuggestionForm", "(my e-mail address)");
+}
+
+QString ShownAddress(const QString& remembered)
+{
+    return remembered == kDefaultAddress ? DefaultAddressText() : remembered;
+}
+
+bool IsDefaultAddress(const QString& address)
+{
+    return address == kDefaultAddress || address == DefaultAddressText();
+}
+
 bool SendAllowed(const MailFields& fields)
 {
     const QString& address = fields.address;
-    if (address.isEmpty() || Position(address, u'@') < 2 || Position(address, u'.') < 2)
+    // A language's words may well hold an "@" or a ".".
+    if (address.isEmpty() || IsDefaultAddress(address) || Position(address, u'@') < 2 ||
+        Position(address, u'.') < 2)
         return false;
     if (!fields.note.isEmpty())
         return true;

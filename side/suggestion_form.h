@@ -23,8 +23,18 @@ QString MailSentText();
 QString MailNoAccountStatusText();
 QString MailSettingsUnusableStatusText();
 
+// The address field's words while the user has given no address: the
+// settings file keeps them in English, the field shows them in the user's
+// language.
+QString DefaultAddressText();
+// The address field's text for a remembered address.
+QString ShownAddress(const QString& remembered);
+// Whether the field still holds those words, in English or translated.
+bool IsDefaultAddress(const QString& address);
+
 // Whether the send button may be pressed: an address with an "@" and a "."
-// each after its first character, and a note or all four measure fields.
+// each after its first character that is not the default words, and a note
+// or all four measure fields.
 bool SendAllowed(const MailFields& fields);
 
 // The message box after the server refused a step: its reply, then where to

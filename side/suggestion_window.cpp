@@ -1,6 +1,5 @@
 #include "side/suggestion_window.h"
 
-#include "converter/core/settings_file.h"
 #include "mail/mail_exchange.h"
 #include "side/side_accessibility.h"
 #include "side/suggestion_form.h"
@@ -92,7 +91,7 @@ TEpsilon::~TEpsilon() = default;
 
 void TEpsilon::setAddress(const QString& address)
 {
-    m_ui->EditEMail->setText(address);
+    m_ui->EditEMail->setText(ShownAddress(address));
     m_ui->EditEMail->setCursorPosition(0);
 }
 
@@ -241,7 +240,7 @@ bool TEpsilon::eventFilter(QObject* watched, QEvent* event)
     // field, it goes as soon as the user types. After the click that gave the
     // focus, which would otherwise place the caret.
     if (watched == m_ui->EditEMail && event->type() == QEvent::FocusIn &&
-        m_ui->EditEMail->text() == kDefaultAddress)
+        IsDefaultAddress(m_ui->EditEMail->text()))
         QTimer::singleShot(0, m_ui->EditEMail, &QLineEdit::selectAll);
     if (sending() && IsUserInput(event->type()) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this)

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Liquids</source>
-        <translation>Flüssigmaße</translation>
+        <translation>Nassmaße</translation>
     </message>
     <message>
         <source>Financial</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>The e-mail address cannot be used: its domain &quot;%1&quot; has no valid ASCII (IDNA) form.</source>
-        <translation>Die E-Mail-Adresse kann nicht verwendet werden: Ihre Domain „%1“ hat keine gültige ASCII-Form (IDNA).</translation>
+        <translation>Die E-Mail-Adresse kann nicht verwendet werden: Die Domain „%1“ hat keine gültige ASCII-Form (IDNA).</translation>
     </message>
 </context>
 <context>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Greece: Plethron (Square: 100x100 pous / 1x1 plethron)</source>
-        <translation>Griechenland: Plethron (Quadrat: 100x100 pous / 1x1 plethron)</translation>
+        <translation>Griechenland: Plethron (Quadrat: 100&#xa0;×&#xa0;100 pous / 1&#xa0;×&#xa0;1 plethron)</translation>
     </message>
     <message>
         <source>Rome: Actus Minimus</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Rome: Actus Quadratus (Square: 120x120 pes / 1x1 actus)</source>
-        <translation>Rom: Actus Quadratus (Quadrat: 120x120 pes / 1x1 actus)</translation>
+        <translation>Rom: Actus Quadratus (Quadrat: 120&#xa0;×&#xa0;120 pes / 1&#xa0;×&#xa0;1 actus)</translation>
     </message>
     <message>
         <source>Rome: Centurium</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>Byzantine: Hexagram</source>
-        <translation>Byzanz: Hexagram</translation>
+        <translation>Byzanz: Hexagramm</translation>
     </message>
     <message>
         <source>Byzantine: Histamenon</source>
@@ -656,11 +656,11 @@
     </message>
     <message>
         <source>Greece: Drachma</source>
-        <translation>Griechenland: Drachma</translation>
+        <translation>Griechenland: Drachme</translation>
     </message>
     <message>
         <source>Greece: Mina</source>
-        <translation>Griechenland: Mina</translation>
+        <translation>Griechenland: Mine</translation>
     </message>
     <message>
         <source>Greece: Obol / Obolos</source>
@@ -700,11 +700,11 @@
     </message>
     <message>
         <source>Rome: Denarius (BC 27)</source>
-        <translation>Rom: Denarius (27 v. Chr.)</translation>
+        <translation>Rom: Denar (27 v. Chr.)</translation>
     </message>
     <message>
         <source>Rome: Double Denarius / Antoninianus / Radiate</source>
-        <translation>Rom: Doppeldenar / Antoninianus / Radiatus</translation>
+        <translation>Rom: Doppeldenar / Antoninian / Radiatus</translation>
     </message>
     <message>
         <source>Rome: Follis</source>
@@ -732,15 +732,15 @@
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Caesar)</source>
-        <translation>Rom: Quinarius Aureus (Caesar)</translation>
+        <translation>Rom: Goldquinar (Caesar)</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Caracalla)</source>
-        <translation>Rom: Quinarius Aureus (Caracalla)</translation>
+        <translation>Rom: Goldquinar (Caracalla)</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Nero)</source>
-        <translation>Rom: Quinarius Aureus (Nero)</translation>
+        <translation>Rom: Goldquinar (Nero)</translation>
     </message>
     <message>
         <source>Rome: Semis</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>Rome: Sestertius</source>
-        <translation>Rom: Sestertius</translation>
+        <translation>Rom: Sesterz</translation>
     </message>
     <message>
         <source>Rome: Siliqua</source>
@@ -760,19 +760,19 @@
     </message>
     <message>
         <source>Today: British Pound (Ø AD 2010)</source>
-        <translation>Heute: Britisches Pfund (Ø 2010 n. Chr.)</translation>
+        <translation>Heute: Pfund Sterling (Ø 2010)</translation>
     </message>
     <message>
         <source>Today: European Euro (Ø AD 2010)</source>
-        <translation>Heute: Euro (Ø 2010 n. Chr.)</translation>
+        <translation>Heute: Euro (Ø 2010)</translation>
     </message>
     <message>
         <source>Today: Jamaican Dollar (Ø AD 2010)</source>
-        <translation>Heute: Jamaika-Dollar (Ø 2010 n. Chr.)</translation>
+        <translation>Heute: Jamaika-Dollar (Ø 2010)</translation>
     </message>
     <message>
         <source>Today: US Dollar (Ø AD 2010)</source>
-        <translation>Heute: US-Dollar (Ø 2010 n. Chr.)</translation>
+        <translation>Heute: US-Dollar (Ø 2010)</translation>
     </message>
     <message>
         <source>Byzantine: Grammata</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Rome: Drachma</source>
-        <translation>Rom: Drachma</translation>
+        <translation>Rom: Drachme</translation>
     </message>
     <message>
         <source>Rome: Libra</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>Rome: Mina</source>
-        <translation>Rom: Mina</translation>
+        <translation>Rom: Mine</translation>
     </message>
     <message>
         <source>Rome: Obolus</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>Rome: Trians</source>
-        <translation>Rom: Trians</translation>
+        <translation>Rom: Triens</translation>
     </message>
     <message>
         <source>Today: British Dram</source>
@@ -976,11 +976,11 @@
     </message>
     <message>
         <source>Greece: Hekatombaeon</source>
-        <translation>Griechenland: Hekatombaeon</translation>
+        <translation>Griechenland: Hekatombaion</translation>
     </message>
     <message>
         <source>Greece: Maimakteron</source>
-        <translation>Griechenland: Maimakteron</translation>
+        <translation>Griechenland: Maimakterion</translation>
     </message>
     <message>
         <source>Greece: Metageitnion</source>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>Greece: Puanepsion</source>
-        <translation>Griechenland: Puanepsion</translation>
+        <translation>Griechenland: Pyanepsion</translation>
     </message>
     <message>
         <source>Greece: Skirophorion</source>
@@ -1008,7 +1008,7 @@
     </message>
     <message>
         <source>Rome: Ad Mediam Noctem (Vor-Mitternacht)</source>
-        <translation>Rom: Ad Mediam Noctem (Vor-Mitternacht)</translation>
+        <translation>Rom: Ad Mediam Noctem (vor Mitternacht)</translation>
     </message>
     <message>
         <source>Rome: ad meridiem (später Vormittag)</source>
@@ -1032,7 +1032,7 @@
     </message>
     <message>
         <source>Rome: De Media Nocte (Nach-Mitternacht)</source>
-        <translation>Rom: De Media Nocte (Nach-Mitternacht)</translation>
+        <translation>Rom: De Media Nocte (nach Mitternacht)</translation>
     </message>
     <message>
         <source>Rome: De Meridie (früher Nachmittag)</source>
@@ -1040,15 +1040,15 @@
     </message>
     <message>
         <source>Rome: dilucium (Tagesanbruch)</source>
-        <translation>Rom: dilucium (Tagesanbruch)</translation>
+        <translation>Rom: diluculum (Tagesanbruch)</translation>
     </message>
     <message>
         <source>Rome: Gallicinum (Hahnenschrei, Mitte zwischen Mitternacht und Sonnanaufgang)</source>
-        <translation>Rom: Gallicinum (Hahnenschrei, Mitte zwischen Mitternacht und Sonnenaufgang)</translation>
+        <translation>Rom: Gallicinium (Hahnenschrei, Mitte zwischen Mitternacht und Sonnenaufgang)</translation>
     </message>
     <message>
         <source>Rome: Luminibus Accensis / Prima Face (erste Abendzeit)</source>
-        <translation>Rom: Luminibus Accensis / Prima Face (erste Abendzeit)</translation>
+        <translation>Rom: Luminibus Accensis / Prima Fax (erste Abendzeit)</translation>
     </message>
     <message>
         <source>Rome: mane (früher Vormittag)</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Today: Kelvin (°K)</source>
-        <translation>Heute: Kelvin (°K)</translation>
+        <translation>Heute: Kelvin (K)</translation>
     </message>
     <message>
         <source>Today: Newton (°N)</source>
@@ -1302,12 +1302,12 @@
     </message>
     <message>
         <source>This is the area, from where the value is being calculated</source>
-        <translation>In diesem Bereich wählen Sie, wovon aus der Wert umgerechnet wird</translation>
+        <translation>Hier wählen Sie das Maß, von dem aus umgerechnet wird</translation>
     </message>
     <message>
         <source>Enter a Value:</source>
         <extracomment>Room: 72 x 21 pixels.</extracomment>
-        <translation>Wert eingeben:</translation>
+        <translation>Wert:</translation>
     </message>
     <message>
         <source>Enter here the value for the conversion</source>
@@ -1343,7 +1343,7 @@
     <message>
         <source>Liquids</source>
         <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Flüssigmaße</translation>
+        <translation>Nassmaße</translation>
     </message>
     <message>
         <source>Financial</source>
@@ -1372,7 +1372,7 @@
     </message>
     <message>
         <source>Measures to convert from</source>
-        <translation>Maße, von denen umgerechnet wird</translation>
+        <translation>Ausgangsmaße</translation>
     </message>
     <message>
         <source>To</source>
@@ -1394,7 +1394,7 @@
     </message>
     <message>
         <source>Inserts the result value as new begin into the &quot;Enter Value&quot; field</source>
-        <translation>Setzt das Ergebnis als neuen Ausgangswert in das Feld „Wert eingeben“</translation>
+        <translation>Setzt das Ergebnis als neuen Ausgangswert in das Feld „Wert“</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>Measures to convert into</source>
-        <translation>Maße, in die umgerechnet wird</translation>
+        <translation>Zielmaße</translation>
     </message>
     <message>
         <source>Stay on Top</source>
@@ -1444,7 +1444,7 @@
     <message>
         <source>Show Help</source>
         <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Hilfe zeigen</translation>
+        <translation>Hilfe anzeigen</translation>
     </message>
     <message>
         <source>Shows or hides a brief help text</source>
@@ -1453,7 +1453,7 @@
     <message>
         <source>Show About</source>
         <extracomment>Room: 73 x 27 pixels.</extracomment>
-        <translation>Info zeigen</translation>
+        <translation>Info anzeigen</translation>
     </message>
     <message>
         <source>Shows the About information of this program</source>
@@ -1468,7 +1468,7 @@
     <name>TBeta</name>
     <message>
         <source>A Call for Support</source>
-        <translation>Ein Aufruf zur Unterstützung</translation>
+        <translation>Bitte um Unterstützung</translation>
     </message>
     <message>
         <source>Your donation helps to develop the next, improved version of this little widget</source>
@@ -1493,7 +1493,7 @@
     <message>
         <source>You&apos;re smart - you just found the hidden listbox. that one which isn&apos;t ready yet for this version. But are you able to find the other hidden features which haven&apos;t been implemented yet into this version..?   :-)</source>
         <extracomment>Room: 201 x 65 pixels.</extracomment>
-        <translation>Gut gemacht – Sie haben die verborgene Liste gefunden, die für diese Version noch nicht fertig ist. Finden Sie auch die anderen verborgenen Funktionen, die in diese Version noch nicht eingebaut sind ..?   :-)</translation>
+        <translation>Gut gemacht – Sie haben die verborgene Liste gefunden, die für diese Version noch nicht fertig ist. Finden Sie auch die anderen verborgenen Funktionen, die in diese Version noch nicht eingebaut sind …?   :-)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1523,7 +1523,7 @@
     </message>
     <message>
         <source>Optional field: if you decide to suggest a measure to us, you need to fill out all four measure fields</source>
-        <translation>Freiwilliges Feld: Wenn Sie uns ein Maß vorschlagen, füllen Sie bitte alle vier Maßfelder aus</translation>
+        <translation>Optionales Feld: Wenn Sie uns ein Maß vorschlagen, füllen Sie bitte alle vier Maßfelder aus</translation>
     </message>
     <message>
         <source>One unit of </source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>Optional field: you can insert a message here</source>
-        <translation>Freiwilliges Feld: Hier können Sie eine Nachricht eingeben</translation>
+        <translation>Optionales Feld: Hier können Sie eine Nachricht eingeben</translation>
     </message>
     <message>
         <source>Allows you to send a message to us - mandatory: all measure fields OR the message field AND the e-mail field</source>
@@ -1620,17 +1620,17 @@
     <message>
         <source>If you like this software, please support the development with a donation to me.</source>
         <extracomment>Link on the about panel, one line of about 390 pixels in a small font.</extracomment>
-        <translation>Wenn Ihnen dieses Programm gefällt, unterstützen Sie seine Entwicklung bitte mit einer Spende an mich.</translation>
+        <translation>Gefällt Ihnen Mensor? Unterstützen Sie es mit einer Spende.</translation>
     </message>
     <message>
         <source>Hide About</source>
         <extracomment>Caption of a glossy button, 73 x 27 pixels; the next click hides the about panel.</extracomment>
-        <translation>Info ausblenden</translation>
+        <translation>Info schließen</translation>
     </message>
     <message>
         <source>Show About</source>
         <extracomment>Caption of a glossy button, 73 x 27 pixels; the next click shows the about panel.</extracomment>
-        <translation>Info zeigen</translation>
+        <translation>Info anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@
     <message>
         <source>&apos;%1&apos; has no factor in %2 and cannot be converted</source>
         <extracomment>%1 is a measure as the list shows it, %2 its category.</extracomment>
-        <translation>„%1“ hat unter %2 keinen Faktor und kann nicht umgerechnet werden</translation>
+        <translation>„%1“ hat in der Kategorie „%2“ keinen Umrechnungsfaktor</translation>
     </message>
 </context>
 <context>
@@ -1678,7 +1678,7 @@
     <message>
         <source>Show Help</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click shows the help line.</extracomment>
-        <translation>Hilfe zeigen</translation>
+        <translation>Hilfe anzeigen</translation>
     </message>
     <message>
         <source>Hide Help</source>
@@ -1751,7 +1751,7 @@
     <message>
         <source>A Call for Support. Mensor is made in spare hours by one person, for everyone who reads old measures. If it saved you a trip to the library, a small donation helps the next version: more measures, eras and care. Thank you for keeping the old measures alive.</source>
         <extracomment>What the support picture says, read out by screen readers.</extracomment>
-        <translation>Ein Aufruf zur Unterstützung. Mensor entsteht in den freien Stunden eines Einzelnen, für alle, die alte Maße lesen. Hat es Ihnen einen Gang in die Bibliothek erspart, hilft eine kleine Spende der nächsten Version: mehr Maße, mehr Epochen, mehr Sorgfalt. Danke, dass Sie die alten Maße lebendig halten.</translation>
+        <translation>Bitte um Unterstützung. Mensor entsteht in freien Stunden, von einem Menschen für alle, die alte Maße lesen. Hat es Ihnen einen Gang in die Bibliothek erspart, hilft eine kleine Spende der nächsten Version: mehr Maße, Epochen und Sorgfalt. Danke, dass Sie die alten Maße lebendig halten.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1779,9 +1779,9 @@
         <translation>Einheiten des heutigen Maßes (Name des heutigen Maßes)</translation>
     </message>
     <message>
-        <source>Your e-mail address, for the answer. The field starts with the words &quot;(my e-mail address)&quot;: replace them.</source>
-        <extracomment>Spoken description of the address field; the words in quotes stay as the field shows them.</extracomment>
-        <translation>Ihre E-Mail-Adresse, für die Antwort. Das Feld beginnt mit den Worten „(my e-mail address)“: Ersetzen Sie sie.</translation>
+        <source>Your e-mail address, for the answer. The field starts with the words &quot;%1&quot;: replace them.</source>
+        <extracomment>Spoken description of the address field; %1 is what the field shows until the user types.</extracomment>
+        <translation>Ihre E-Mail-Adresse, für die Antwort. Das Feld beginnt mit den Worten „%1“: Ersetzen Sie sie.</translation>
     </message>
 </context>
 <context>
@@ -1794,27 +1794,27 @@
     <message>
         <source>Connecting...</source>
         <extracomment>Status of the send, in a box of about 50 x 37 pixels (three short lines).</extracomment>
-        <translation>Verbinde …</translation>
+        <translation>Verbinden …</translation>
     </message>
     <message>
         <source>Sending...</source>
         <extracomment>Status of the send, in a box of about 50 x 37 pixels (three short lines).</extracomment>
-        <translation>Sende …</translation>
+        <translation>Senden …</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
         <extracomment>Status of the send, in a box of about 50 x 37 pixels (three short lines).</extracomment>
-        <translation>Trenne …</translation>
+        <translation>Trennen …</translation>
     </message>
     <message>
         <source>Success. Your message has been sent.</source>
         <extracomment>Message box after the mail went out.</extracomment>
-        <translation>Erfolg. Ihre Nachricht wurde gesendet.</translation>
+        <translation>Ihre Nachricht wurde gesendet.</translation>
     </message>
     <message>
         <source>No mail account.</source>
         <extracomment>Status of the send, in a box of about 50 x 37 pixels (three short lines).</extracomment>
-        <translation>Kein Mailkonto.</translation>
+        <translation>Kein E-Mail-Konto.</translation>
     </message>
     <message>
         <source>Mail settings cannot be used.</source>
@@ -1829,11 +1829,11 @@
     <message>
         <source>This installation of Mensor has no mail account, so your message cannot be sent from here. Please send it by e-mail to: %1. Thanks.</source>
         <extracomment>%1 is the maker&apos;s mail address.</extracomment>
-        <translation>Diese Installation von Mensor hat kein Mailkonto, daher kann Ihre Nachricht nicht von hier gesendet werden. Bitte senden Sie sie per E-Mail an: %1. Danke.</translation>
+        <translation>Diese Installation von Mensor hat kein E-Mail-Konto, daher kann Ihre Nachricht nicht von hier gesendet werden. Bitte senden Sie sie per E-Mail an: %1. Danke.</translation>
     </message>
     <message>
         <source>This installation of Mensor has no mail account, so your message cannot be sent from here.</source>
-        <translation>Diese Installation von Mensor hat kein Mailkonto, daher kann Ihre Nachricht nicht von hier gesendet werden.</translation>
+        <translation>Diese Installation von Mensor hat kein E-Mail-Konto, daher kann Ihre Nachricht nicht von hier gesendet werden.</translation>
     </message>
     <message>
         <source>The installation file %1 cannot be read, so your message cannot be sent from here. Please send it by e-mail to: %2. Thanks.</source>
@@ -1863,13 +1863,18 @@ So your message cannot be sent from here. Please send it by e-mail to: %2. Thank
 
 Daher kann Ihre Nachricht nicht von hier gesendet werden. Bitte senden Sie sie per E-Mail an: %2. Danke.</translation>
     </message>
+    <message>
+        <source>(my e-mail address)</source>
+        <extracomment>Shown in the address field until the user types an address; a hint, not an address.</extracomment>
+        <translation>(meine E-Mail-Adresse)</translation>
+    </message>
 </context>
 <context>
     <name>mensor::TAlpha</name>
     <message>
         <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
         <extracomment>What the about picture says, read out by screen readers.</extracomment>
-        <translation>Mensor v2.0. Historische Maße in den Einheiten von heute. Mensor rechnet einen Wert zwischen den Maßen des alten Ägypten, Griechenlands und Roms, von Byzanz, Arabien und dem alten England und den heute gebräuchlichen Einheiten um: Flächen, Längen, Flüssigkeiten, Münzen, Gewichte, Trockenmaße und Temperaturen. Nutzungsbedingungen: kostenlos für private, wissenschaftliche und schulische Nutzung. Bereitgestellt wie es ist, ohne jede Gewähr; prüfen Sie wichtige Ergebnisse an Ihren Quellen.</translation>
+        <translation>Mensor v2.0. Historische Maße in den Einheiten von heute. Mensor rechnet einen Wert zwischen den Maßen des alten Ägypten, Griechenlands und Roms, von Byzanz, Arabien und dem alten England und den heute gebräuchlichen Einheiten um: Flächen, Längen, Flüssigkeiten, Münzen, Gewichte, Trockenmaße und Temperaturen. Nutzungsbedingungen: kostenlos für private, wissenschaftliche und Lehrzwecke. Ohne jede Gewähr; prüfen Sie wichtige Ergebnisse an Ihren Quellen.</translation>
     </message>
     <message>
         <source>Title bar</source>
@@ -1887,12 +1892,12 @@ Daher kann Ihre Nachricht nicht von hier gesendet werden. Bitte senden Sie sie p
     <message>
         <source>Show Help</source>
         <extracomment>Spoken name of the toggle that shows the help line.</extracomment>
-        <translation>Hilfe zeigen</translation>
+        <translation>Hilfe anzeigen</translation>
     </message>
     <message>
         <source>Show About</source>
         <extracomment>Spoken name of the toggle that shows the about panel.</extracomment>
-        <translation>Info zeigen</translation>
+        <translation>Info anzeigen</translation>
     </message>
     <message>
         <source>Roll up</source>
@@ -1920,7 +1925,7 @@ Daher kann Ihre Nachricht nicht von hier gesendet werden. Bitte senden Sie sie p
     </message>
     <message>
         <source>Reset the value</source>
-        <translation>Wert zurücksetzen</translation>
+        <translation>Wert löschen</translation>
     </message>
     <message>
         <source>Reset the result</source>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Greece: Plethron (Square: 100x100 pous / 1x1 plethron)</source>
-        <translation>Ελλάδα: Plethron (τετράγωνο: 100x100 pous / 1x1 plethron)</translation>
+        <translation>Ελλάδα: Πλέθρο (τετράγωνο: 100&#xa0;×&#xa0;100 πόδες / 1&#xa0;×&#xa0;1 πλέθρο)</translation>
     </message>
     <message>
         <source>Rome: Actus Minimus</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Rome: Actus Quadratus (Square: 120x120 pes / 1x1 actus)</source>
-        <translation>Ρώμη: Actus Quadratus (τετράγωνο: 120x120 pes / 1x1 actus)</translation>
+        <translation>Ρώμη: Actus Quadratus (τετράγωνο: 120&#xa0;×&#xa0;120 pes / 1&#xa0;×&#xa0;1 actus)</translation>
     </message>
     <message>
         <source>Rome: Centurium</source>
@@ -212,95 +212,95 @@
     </message>
     <message>
         <source>Greece: Akaina</source>
-        <translation>Ελλάδα: Akaina</translation>
+        <translation>Ελλάδα: Άκαινα</translation>
     </message>
     <message>
         <source>Greece: Daktylos</source>
-        <translation>Ελλάδα: Daktylos</translation>
+        <translation>Ελλάδα: Δάκτυλος</translation>
     </message>
     <message>
         <source>Greece: Diaulos</source>
-        <translation>Ελλάδα: Diaulos</translation>
+        <translation>Ελλάδα: Δίαυλος</translation>
     </message>
     <message>
         <source>Greece: Dichas / Hēmipodion</source>
-        <translation>Ελλάδα: Dichas / Hēmipodion</translation>
+        <translation>Ελλάδα: Διχάς / Ημιπόδιο</translation>
     </message>
     <message>
         <source>Greece: Diploun Bēma</source>
-        <translation>Ελλάδα: Diploun Bēma</translation>
+        <translation>Ελλάδα: Διπλό βήμα</translation>
     </message>
     <message>
         <source>Greece: Dolichos</source>
-        <translation>Ελλάδα: Dolichos</translation>
+        <translation>Ελλάδα: Δόλιχος</translation>
     </message>
     <message>
         <source>Greece: Haploun Bēma</source>
-        <translation>Ελλάδα: Haploun Bēma</translation>
+        <translation>Ελλάδα: Απλό βήμα</translation>
     </message>
     <message>
         <source>Greece: Hippikon</source>
-        <translation>Ελλάδα: Hippikon</translation>
+        <translation>Ελλάδα: Ιππικό</translation>
     </message>
     <message>
         <source>Greece: Kondylos</source>
-        <translation>Ελλάδα: Kondylos</translation>
+        <translation>Ελλάδα: Κόνδυλος</translation>
     </message>
     <message>
         <source>Greece: Lichas</source>
-        <translation>Ελλάδα: Lichas</translation>
+        <translation>Ελλάδα: Λιχάς</translation>
     </message>
     <message>
         <source>Greece: Orgyia</source>
-        <translation>Ελλάδα: Orgyia</translation>
+        <translation>Ελλάδα: Οργυιά</translation>
     </message>
     <message>
         <source>Greece: Orthodōron</source>
-        <translation>Ελλάδα: Orthodōron</translation>
+        <translation>Ελλάδα: Ορθόδωρο</translation>
     </message>
     <message>
         <source>Greece: Palaistē or Dōron</source>
-        <translation>Ελλάδα: Palaistē ή Dōron</translation>
+        <translation>Ελλάδα: Παλαιστή ή Δώρο</translation>
     </message>
     <message>
         <source>Greece: Parasanga</source>
-        <translation>Ελλάδα: Parasanga</translation>
+        <translation>Ελλάδα: Παρασάγγης</translation>
     </message>
     <message>
         <source>Greece: Pēchys</source>
-        <translation>Ελλάδα: Pēchys</translation>
+        <translation>Ελλάδα: Πήχυς</translation>
     </message>
     <message>
         <source>Greece: Pēchys Basilēïos</source>
-        <translation>Ελλάδα: Pēchys Basilēïos</translation>
+        <translation>Ελλάδα: Βασιλικός πήχυς</translation>
     </message>
     <message>
         <source>Greece: Plethron</source>
-        <translation>Ελλάδα: Plethron</translation>
+        <translation>Ελλάδα: Πλέθρο</translation>
     </message>
     <message>
         <source>Greece: Pous (Attic Foot)</source>
-        <translation>Ελλάδα: Pous (αττικός πους)</translation>
+        <translation>Ελλάδα: Πους (αττικός)</translation>
     </message>
     <message>
         <source>Greece: Pygmē / Pous (Aeginian Foot)</source>
-        <translation>Ελλάδα: Pygmē / Pous (αιγινήτικος πους)</translation>
+        <translation>Ελλάδα: Πυγμή / Πους (αιγινητικός)</translation>
     </message>
     <message>
         <source>Greece: Pygōn</source>
-        <translation>Ελλάδα: Pygōn</translation>
+        <translation>Ελλάδα: Πυγών</translation>
     </message>
     <message>
         <source>Greece: Schoinos</source>
-        <translation>Ελλάδα: Schoinos</translation>
+        <translation>Ελλάδα: Σχοίνος</translation>
     </message>
     <message>
         <source>Greece: Spithamē</source>
-        <translation>Ελλάδα: Spithamē</translation>
+        <translation>Ελλάδα: Σπιθαμή</translation>
     </message>
     <message>
         <source>Greece: Stadion</source>
-        <translation>Ελλάδα: Stadion</translation>
+        <translation>Ελλάδα: Στάδιο</translation>
     </message>
     <message>
         <source>Rome: Actus</source>
@@ -432,23 +432,23 @@
     </message>
     <message>
         <source>Greece: Chous</source>
-        <translation>Ελλάδα: Chous</translation>
+        <translation>Ελλάδα: Χους</translation>
     </message>
     <message>
         <source>Greece: Hemichous</source>
-        <translation>Ελλάδα: Hemichous</translation>
+        <translation>Ελλάδα: Ημίχους</translation>
     </message>
     <message>
         <source>Greece: Kotyla / Cotyla</source>
-        <translation>Ελλάδα: Kotyla / Cotyla</translation>
+        <translation>Ελλάδα: Κοτύλη</translation>
     </message>
     <message>
         <source>Greece: Metretes</source>
-        <translation>Ελλάδα: Metretes</translation>
+        <translation>Ελλάδα: Μετρητής</translation>
     </message>
     <message>
         <source>Greece: Tetarton</source>
-        <translation>Ελλάδα: Tetarton</translation>
+        <translation>Ελλάδα: Τέταρτο</translation>
     </message>
     <message>
         <source>Rome: Amphora</source>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Rome: Choenix</source>
-        <translation>Ρώμη: Choenix</translation>
+        <translation>Ρώμη: Χοίνιξ</translation>
     </message>
     <message>
         <source>Rome: Congius</source>
@@ -504,143 +504,143 @@
     </message>
     <message>
         <source>Arabia: Dinar</source>
-        <translation>Αραβία: Dinar</translation>
+        <translation>Αραβία: Ντινάρ</translation>
     </message>
     <message>
         <source>Arabia: Dirham</source>
-        <translation>Αραβία: Dirham</translation>
+        <translation>Αραβία: Ντιρχάμ</translation>
     </message>
     <message>
         <source>Arabia: Fals</source>
-        <translation>Αραβία: Fals</translation>
+        <translation>Αραβία: Φελς</translation>
     </message>
     <message>
         <source>Byzantine: 1/1 Stavraton</source>
-        <translation>Βυζάντιο: 1/1 Stavraton</translation>
+        <translation>Βυζάντιο: 1/1 Σταυράτο</translation>
     </message>
     <message>
         <source>Byzantine: 1/16 Stavraton</source>
-        <translation>Βυζάντιο: 1/16 Stavraton</translation>
+        <translation>Βυζάντιο: 1/16 Σταυράτο</translation>
     </message>
     <message>
         <source>Byzantine: 1/2 Stavraton</source>
-        <translation>Βυζάντιο: 1/2 Stavraton</translation>
+        <translation>Βυζάντιο: 1/2 Σταυράτο</translation>
     </message>
     <message>
         <source>Byzantine: 1/8 Stavraton</source>
-        <translation>Βυζάντιο: 1/8 Stavraton</translation>
+        <translation>Βυζάντιο: 1/8 Σταυράτο</translation>
     </message>
     <message>
         <source>Byzantine: Assarion</source>
-        <translation>Βυζάντιο: Assarion</translation>
+        <translation>Βυζάντιο: Ασσάριο</translation>
     </message>
     <message>
         <source>Byzantine: Basilika / [Silver] Milliaresion</source>
-        <translation>Βυζάντιο: Basilika / [Αργυρό] Milliaresion</translation>
+        <translation>Βυζάντιο: Βασιλικά / [Αργυρό] Μιλιαρήσιο</translation>
     </message>
     <message>
         <source>Byzantine: Bilion Aspron Trachy [bilion = debased silver] / Stamenon</source>
-        <translation>Βυζάντιο: Bilion Aspron Trachy [bilion = νοθευμένος άργυρος] / Stamenon</translation>
+        <translation>Βυζάντιο: Άσπρο τραχύ bilion [bilion = νοθευμένος άργυρος] / Στάμενο</translation>
     </message>
     <message>
         <source>Byzantine: Bilion Politika [bilion = debased silver]</source>
-        <translation>Βυζάντιο: Bilion Politika [bilion = νοθευμένος άργυρος]</translation>
+        <translation>Βυζάντιο: Πολιτικά bilion [bilion = νοθευμένος άργυρος]</translation>
     </message>
     <message>
         <source>Byzantine: Decanummium</source>
-        <translation>Βυζάντιο: Decanummium</translation>
+        <translation>Βυζάντιο: Δεκανούμμιο</translation>
     </message>
     <message>
         <source>Byzantine: Dimidiumnummium / Half Nummium</source>
-        <translation>Βυζάντιο: Dimidiumnummium / Μισός nummus</translation>
+        <translation>Βυζάντιο: Μισό νούμμιο</translation>
     </message>
     <message>
         <source>Byzantine: Elektrum Aspron Trachea [elektron = debased gold]</source>
-        <translation>Βυζάντιο: Elektrum Aspron Trachea [elektron = νοθευμένος χρυσός]</translation>
+        <translation>Βυζάντιο: Ηλέκτρινα άσπρα τραχέα [ήλεκτρο = νοθευμένος χρυσός]</translation>
     </message>
     <message>
         <source>Byzantine: Follis</source>
-        <translation>Βυζάντιο: Follis</translation>
+        <translation>Βυζάντιο: Φόλλις</translation>
     </message>
     <message>
         <source>Byzantine: Hexagram</source>
-        <translation>Βυζάντιο: Hexagram</translation>
+        <translation>Βυζάντιο: Εξάγραμμο</translation>
     </message>
     <message>
         <source>Byzantine: Histamenon</source>
-        <translation>Βυζάντιο: Histamenon</translation>
+        <translation>Βυζάντιο: Ιστάμενο</translation>
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Alexios I Komnenos)</source>
-        <translation>Βυζάντιο: Hyperpyron (Αλέξιος Α΄ Κομνηνός)</translation>
+        <translation>Βυζάντιο: Υπέρπυρο (Αλέξιος Αʹ Κομνηνός)</translation>
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Andronikos II Palaiologos)</source>
-        <translation>Βυζάντιο: Hyperpyron (Ανδρόνικος Β΄ Παλαιολόγος)</translation>
+        <translation>Βυζάντιο: Υπέρπυρο (Ανδρόνικος Βʹ Παλαιολόγος)</translation>
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Empire of Nicaea)</source>
-        <translation>Βυζάντιο: Hyperpyron (Αυτοκρατορία της Νίκαιας)</translation>
+        <translation>Βυζάντιο: Υπέρπυρο (Αυτοκρατορία της Νίκαιας)</translation>
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Michael VIII Palaiologos)</source>
-        <translation>Βυζάντιο: Hyperpyron (Μιχαήλ Η΄ Παλαιολόγος)</translation>
+        <translation>Βυζάντιο: Υπέρπυρο (Μιχαήλ Ηʹ Παλαιολόγος)</translation>
     </message>
     <message>
         <source>Byzantine: Keratia</source>
-        <translation>Βυζάντιο: Keratia</translation>
+        <translation>Βυζάντιο: Κεράτια</translation>
     </message>
     <message>
         <source>Byzantine: Milliaresion (AD 10th C)</source>
-        <translation>Βυζάντιο: Milliaresion (10ος αι. μ.Χ.)</translation>
+        <translation>Βυζάντιο: Μιλιαρήσιο (10ος αι. μ.Χ.)</translation>
     </message>
     <message>
         <source>Byzantine: Milliaresion (AD 720)</source>
-        <translation>Βυζάντιο: Milliaresion (720 μ.Χ.)</translation>
+        <translation>Βυζάντιο: Μιλιαρήσιο (720 μ.Χ.)</translation>
     </message>
     <message>
         <source>Byzantine: Milliaresion / Basilikon (Andronikos II Palaiologos)</source>
-        <translation>Βυζάντιο: Milliaresion / Basilikon (Ανδρόνικος Β΄ Παλαιολόγος)</translation>
+        <translation>Βυζάντιο: Μιλιαρήσιο / Βασιλικό (Ανδρόνικος Βʹ Παλαιολόγος)</translation>
     </message>
     <message>
         <source>Byzantine: Noummion</source>
-        <translation>Βυζάντιο: Noummion</translation>
+        <translation>Βυζάντιο: Νούμμιο</translation>
     </message>
     <message>
         <source>Byzantine: Nummus</source>
-        <translation>Βυζάντιο: Nummus</translation>
+        <translation>Βυζάντιο: Νούμμος</translation>
     </message>
     <message>
         <source>Byzantine: Pentanummium</source>
-        <translation>Βυζάντιο: Pentanummium</translation>
+        <translation>Βυζάντιο: Πεντανούμμιο</translation>
     </message>
     <message>
         <source>Byzantine: Quadragintanummium / Follis</source>
-        <translation>Βυζάντιο: Quadragintanummium / Follis</translation>
+        <translation>Βυζάντιο: Τεσσαρακοντανούμμιο / Φόλλις</translation>
     </message>
     <message>
         <source>Byzantine: Solidus / Nomisma</source>
-        <translation>Βυζάντιο: Solidus / Nomisma</translation>
+        <translation>Βυζάντιο: Σόλιδος / Νόμισμα</translation>
     </message>
     <message>
         <source>Byzantine: Tarteron</source>
-        <translation>Βυζάντιο: Tarteron</translation>
+        <translation>Βυζάντιο: Ταρτηρό</translation>
     </message>
     <message>
         <source>Byzantine: Tetarteron</source>
-        <translation>Βυζάντιο: Tetarteron</translation>
+        <translation>Βυζάντιο: Τεταρτηρό</translation>
     </message>
     <message>
         <source>Byzantine: Tornesse</source>
-        <translation>Βυζάντιο: Tornesse</translation>
+        <translation>Βυζάντιο: Τορνέσιο</translation>
     </message>
     <message>
         <source>Byzantine: Tournesia</source>
-        <translation>Βυζάντιο: Tournesia</translation>
+        <translation>Βυζάντιο: Τορνέσια</translation>
     </message>
     <message>
         <source>Byzantine: Trachea (AD 14th C)</source>
-        <translation>Βυζάντιο: Trachea (14ος αι. μ.Χ.)</translation>
+        <translation>Βυζάντιο: Τραχέα (14ος αι. μ.Χ.)</translation>
     </message>
     <message>
         <source>England: Groat</source>
@@ -648,67 +648,67 @@
     </message>
     <message>
         <source>Greece: Chalkos</source>
-        <translation>Ελλάδα: Chalkos</translation>
+        <translation>Ελλάδα: Χαλκούς</translation>
     </message>
     <message>
         <source>Greece: Diobolos</source>
-        <translation>Ελλάδα: Diobolos</translation>
+        <translation>Ελλάδα: Διώβολο</translation>
     </message>
     <message>
         <source>Greece: Drachma</source>
-        <translation>Ελλάδα: Drachma</translation>
+        <translation>Ελλάδα: Δραχμή</translation>
     </message>
     <message>
         <source>Greece: Mina</source>
-        <translation>Ελλάδα: Mina</translation>
+        <translation>Ελλάδα: Μνα</translation>
     </message>
     <message>
         <source>Greece: Obol / Obolos</source>
-        <translation>Ελλάδα: Obol / Obolos</translation>
+        <translation>Ελλάδα: Οβολός</translation>
     </message>
     <message>
         <source>Greece: Talent</source>
-        <translation>Ελλάδα: Talent</translation>
+        <translation>Ελλάδα: Τάλαντο</translation>
     </message>
     <message>
         <source>Greece: Triobolos</source>
-        <translation>Ελλάδα: Triobolos</translation>
+        <translation>Ελλάδα: Τριώβολο</translation>
     </message>
     <message>
         <source>Rome: Antoninian / Bicharactus</source>
-        <translation>Ρώμη: Antoninian / Bicharactus</translation>
+        <translation>Ρώμη: Αντωνινιανός / Bicharactus</translation>
     </message>
     <message>
         <source>Rome: Argenteus</source>
-        <translation>Ρώμη: Argenteus</translation>
+        <translation>Ρώμη: Αργέντεος</translation>
     </message>
     <message>
         <source>Rome: As</source>
-        <translation>Ρώμη: As</translation>
+        <translation>Ρώμη: Ασσάριο</translation>
     </message>
     <message>
         <source>Rome: Aureus (Caesar)</source>
-        <translation>Ρώμη: Aureus (Καίσαρας)</translation>
+        <translation>Ρώμη: Αυρέος (Καίσαρας)</translation>
     </message>
     <message>
         <source>Rome: Aureus (Caracalla)</source>
-        <translation>Ρώμη: Aureus (Καρακάλλας)</translation>
+        <translation>Ρώμη: Αυρέος (Καρακάλλας)</translation>
     </message>
     <message>
         <source>Rome: Aureus (Nero)</source>
-        <translation>Ρώμη: Aureus (Νέρων)</translation>
+        <translation>Ρώμη: Αυρέος (Νέρωνας)</translation>
     </message>
     <message>
         <source>Rome: Denarius (BC 27)</source>
-        <translation>Ρώμη: Denarius (27 π.Χ.)</translation>
+        <translation>Ρώμη: Δηνάριο (27 π.Χ.)</translation>
     </message>
     <message>
         <source>Rome: Double Denarius / Antoninianus / Radiate</source>
-        <translation>Ρώμη: Διπλό δηνάριο / Antoninianus / Ακτινοστεφές</translation>
+        <translation>Ρώμη: Διπλό δηνάριο / Αντωνινιανός / Ακτινοστεφές</translation>
     </message>
     <message>
         <source>Rome: Follis</source>
-        <translation>Ρώμη: Follis</translation>
+        <translation>Ρώμη: Φόλλις</translation>
     </message>
     <message>
         <source>Rome: Laureatis</source>
@@ -716,67 +716,67 @@
     </message>
     <message>
         <source>Rome: Miliarensis</source>
-        <translation>Ρώμη: Miliarensis</translation>
+        <translation>Ρώμη: Μιλιαρήσιο</translation>
     </message>
     <message>
         <source>Rome: Nummus</source>
-        <translation>Ρώμη: Nummus</translation>
+        <translation>Ρώμη: Νούμμος</translation>
     </message>
     <message>
         <source>Rome: Quadrans</source>
-        <translation>Ρώμη: Quadrans</translation>
+        <translation>Ρώμη: Κοδράντης</translation>
     </message>
     <message>
         <source>Rome: Quinar</source>
-        <translation>Ρώμη: Quinar</translation>
+        <translation>Ρώμη: Κουινάριος</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Caesar)</source>
-        <translation>Ρώμη: Quinarius Aureus (Καίσαρας)</translation>
+        <translation>Ρώμη: Χρυσός κουινάριος (Καίσαρας)</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Caracalla)</source>
-        <translation>Ρώμη: Quinarius Aureus (Καρακάλλας)</translation>
+        <translation>Ρώμη: Χρυσός κουινάριος (Καρακάλλας)</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Nero)</source>
-        <translation>Ρώμη: Quinarius Aureus (Νέρων)</translation>
+        <translation>Ρώμη: Χρυσός κουινάριος (Νέρωνας)</translation>
     </message>
     <message>
         <source>Rome: Semis</source>
-        <translation>Ρώμη: Semis</translation>
+        <translation>Ρώμη: Σέμις</translation>
     </message>
     <message>
         <source>Rome: Sestertius</source>
-        <translation>Ρώμη: Sestertius</translation>
+        <translation>Ρώμη: Σηστέρτιος</translation>
     </message>
     <message>
         <source>Rome: Siliqua</source>
-        <translation>Ρώμη: Siliqua</translation>
+        <translation>Ρώμη: Σιλίκουα</translation>
     </message>
     <message>
         <source>Rome: Solidus</source>
-        <translation>Ρώμη: Solidus</translation>
+        <translation>Ρώμη: Σόλιδος</translation>
     </message>
     <message>
         <source>Today: British Pound (Ø AD 2010)</source>
-        <translation>Σήμερα: Βρετανική λίρα (Ø 2010 μ.Χ.)</translation>
+        <translation>Σήμερα: Βρετανική λίρα (μ.ό. 2010)</translation>
     </message>
     <message>
         <source>Today: European Euro (Ø AD 2010)</source>
-        <translation>Σήμερα: Ευρώ (Ø 2010 μ.Χ.)</translation>
+        <translation>Σήμερα: Ευρώ (μ.ό. 2010)</translation>
     </message>
     <message>
         <source>Today: Jamaican Dollar (Ø AD 2010)</source>
-        <translation>Σήμερα: Δολάριο Τζαμάικας (Ø 2010 μ.Χ.)</translation>
+        <translation>Σήμερα: Δολάριο Τζαμάικας (μ.ό. 2010)</translation>
     </message>
     <message>
         <source>Today: US Dollar (Ø AD 2010)</source>
-        <translation>Σήμερα: Δολάριο ΗΠΑ (Ø 2010 μ.Χ.)</translation>
+        <translation>Σήμερα: Δολάριο ΗΠΑ (μ.ό. 2010)</translation>
     </message>
     <message>
         <source>Byzantine: Grammata</source>
-        <translation>Βυζάντιο: Grammata</translation>
+        <translation>Βυζάντιο: Γράμματα</translation>
     </message>
     <message>
         <source>Egypt: Deben (New Kingdom)</source>
@@ -804,11 +804,11 @@
     </message>
     <message>
         <source>Greece: Medimnos</source>
-        <translation>Ελλάδα: Medimnos</translation>
+        <translation>Ελλάδα: Μέδιμνος</translation>
     </message>
     <message>
         <source>Greece: Talenton</source>
-        <translation>Ελλάδα: Talenton</translation>
+        <translation>Ελλάδα: Τάλαντο</translation>
     </message>
     <message>
         <source>Rome: Bes</source>
@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>Rome: Chalcus</source>
-        <translation>Ρώμη: Chalcus</translation>
+        <translation>Ρώμη: Χαλκούς</translation>
     </message>
     <message>
         <source>Rome: Deunx</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Rome: Drachma</source>
-        <translation>Ρώμη: Drachma</translation>
+        <translation>Ρώμη: Δραχμή</translation>
     </message>
     <message>
         <source>Rome: Libra</source>
@@ -840,11 +840,11 @@
     </message>
     <message>
         <source>Rome: Mina</source>
-        <translation>Ρώμη: Mina</translation>
+        <translation>Ρώμη: Μνα</translation>
     </message>
     <message>
         <source>Rome: Obolus</source>
-        <translation>Ρώμη: Obolus</translation>
+        <translation>Ρώμη: Οβολός</translation>
     </message>
     <message>
         <source>Rome: Quincunx</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>Rome: Trians</source>
-        <translation>Ρώμη: Trians</translation>
+        <translation>Ρώμη: Triens</translation>
     </message>
     <message>
         <source>Today: British Dram</source>
@@ -928,15 +928,15 @@
     </message>
     <message>
         <source>Greece: Choenix</source>
-        <translation>Ελλάδα: Choenix</translation>
+        <translation>Ελλάδα: Χοίνιξ</translation>
     </message>
     <message>
         <source>Greece: Cotyla</source>
-        <translation>Ελλάδα: Cotyla</translation>
+        <translation>Ελλάδα: Κοτύλη</translation>
     </message>
     <message>
         <source>Greece: Hecteus</source>
-        <translation>Ελλάδα: Hecteus</translation>
+        <translation>Ελλάδα: Εκτεύς</translation>
     </message>
     <message>
         <source>Rome: Acetabulum</source>
@@ -960,51 +960,51 @@
     </message>
     <message>
         <source>Greece: Anthesterion</source>
-        <translation>Ελλάδα: Anthesterion</translation>
+        <translation>Ελλάδα: Ανθεστηριών</translation>
     </message>
     <message>
         <source>Greece: Boedromion</source>
-        <translation>Ελλάδα: Boedromion</translation>
+        <translation>Ελλάδα: Βοηδρομιών</translation>
     </message>
     <message>
         <source>Greece: Elaphebolion</source>
-        <translation>Ελλάδα: Elaphebolion</translation>
+        <translation>Ελλάδα: Ελαφηβολιών</translation>
     </message>
     <message>
         <source>Greece: Gamelion</source>
-        <translation>Ελλάδα: Gamelion</translation>
+        <translation>Ελλάδα: Γαμηλιών</translation>
     </message>
     <message>
         <source>Greece: Hekatombaeon</source>
-        <translation>Ελλάδα: Hekatombaeon</translation>
+        <translation>Ελλάδα: Εκατομβαιών</translation>
     </message>
     <message>
         <source>Greece: Maimakteron</source>
-        <translation>Ελλάδα: Maimakteron</translation>
+        <translation>Ελλάδα: Μαιμακτηριών</translation>
     </message>
     <message>
         <source>Greece: Metageitnion</source>
-        <translation>Ελλάδα: Metageitnion</translation>
+        <translation>Ελλάδα: Μεταγειτνιών</translation>
     </message>
     <message>
         <source>Greece: Mounychion</source>
-        <translation>Ελλάδα: Mounychion</translation>
+        <translation>Ελλάδα: Μουνιχιών</translation>
     </message>
     <message>
         <source>Greece: Poseideon</source>
-        <translation>Ελλάδα: Poseideon</translation>
+        <translation>Ελλάδα: Ποσειδεών</translation>
     </message>
     <message>
         <source>Greece: Puanepsion</source>
-        <translation>Ελλάδα: Puanepsion</translation>
+        <translation>Ελλάδα: Πυανεψιών</translation>
     </message>
     <message>
         <source>Greece: Skirophorion</source>
-        <translation>Ελλάδα: Skirophorion</translation>
+        <translation>Ελλάδα: Σκιροφοριών</translation>
     </message>
     <message>
         <source>Greece: Thargelion</source>
-        <translation>Ελλάδα: Thargelion</translation>
+        <translation>Ελλάδα: Θαργηλιών</translation>
     </message>
     <message>
         <source>Rome: Ad Mediam Noctem (Vor-Mitternacht)</source>
@@ -1040,15 +1040,15 @@
     </message>
     <message>
         <source>Rome: dilucium (Tagesanbruch)</source>
-        <translation>Ρώμη: dilucium (ξημέρωμα)</translation>
+        <translation>Ρώμη: diluculum (ξημέρωμα)</translation>
     </message>
     <message>
         <source>Rome: Gallicinum (Hahnenschrei, Mitte zwischen Mitternacht und Sonnanaufgang)</source>
-        <translation>Ρώμη: Gallicinum (λάλημα του πετεινού, ανάμεσα στα μεσάνυχτα και την ανατολή του ηλίου)</translation>
+        <translation>Ρώμη: Gallicinium (λάλημα του πετεινού, ανάμεσα στα μεσάνυχτα και την ανατολή του ηλίου)</translation>
     </message>
     <message>
         <source>Rome: Luminibus Accensis / Prima Face (erste Abendzeit)</source>
-        <translation>Ρώμη: Luminibus Accensis / Prima Face (νωρίς το βράδυ)</translation>
+        <translation>Ρώμη: Luminibus Accensis / Prima Fax (νωρίς το βράδυ)</translation>
     </message>
     <message>
         <source>Rome: mane (früher Vormittag)</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Today: Kelvin (°K)</source>
-        <translation>Σήμερα: Kelvin (°K)</translation>
+        <translation>Σήμερα: Kelvin (K)</translation>
     </message>
     <message>
         <source>Today: Newton (°N)</source>
@@ -1399,7 +1399,7 @@
     <message>
         <source>&amp;Copy</source>
         <extracomment>Room: 46 x 21 pixels.</extracomment>
-        <translation>&amp;Αντιγραφή</translation>
+        <translation>&amp;Αντιγρ.</translation>
     </message>
     <message>
         <source>Copies the resulting value</source>
@@ -1444,7 +1444,7 @@
     <message>
         <source>Show Help</source>
         <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Δείξε βοήθεια</translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Shows or hides a brief help text</source>
@@ -1468,7 +1468,7 @@
     <name>TBeta</name>
     <message>
         <source>A Call for Support</source>
-        <translation>Έκκληση για υποστήριξη</translation>
+        <translation>Έκκληση για στήριξη</translation>
     </message>
     <message>
         <source>Your donation helps to develop the next, improved version of this little widget</source>
@@ -1558,7 +1558,7 @@
     <message>
         <source>(Modern Measure Name)</source>
         <extracomment>Room: 200 x 13 pixels.</extracomment>
-        <translation>(Όνομα σημερινού μέτρου)</translation>
+        <translation>(Σημερινό μέτρο)</translation>
     </message>
     <message>
         <source>Or send us a personal note here:</source>
@@ -1659,7 +1659,7 @@
     <message>
         <source>&apos;%1&apos; has no factor in %2 and cannot be converted</source>
         <extracomment>%1 is a measure as the list shows it, %2 its category.</extracomment>
-        <translation>«%1»: χωρίς συντελεστή στα %2· δεν μετατρέπεται</translation>
+        <translation>Το «%1» δεν έχει συντελεστή μετατροπής στην κατηγορία «%2»</translation>
     </message>
 </context>
 <context>
@@ -1678,12 +1678,12 @@
     <message>
         <source>Show Help</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click shows the help line.</extracomment>
-        <translation>Δείξε βοήθεια</translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Hide Help</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click hides the help line.</extracomment>
-        <translation>Κρύψε βοήθεια</translation>
+        <translation>Χωρίς βοήθεια</translation>
     </message>
     <message>
         <source>1. Enter a value. - 2. Select a measure of any category. - 3. Select an output measure.</source>
@@ -1751,7 +1751,7 @@
     <message>
         <source>A Call for Support. Mensor is made in spare hours by one person, for everyone who reads old measures. If it saved you a trip to the library, a small donation helps the next version: more measures, eras and care. Thank you for keeping the old measures alive.</source>
         <extracomment>What the support picture says, read out by screen readers.</extracomment>
-        <translation>Έκκληση για υποστήριξη. Το Mensor το φτιάχνει ένας άνθρωπος στις ελεύθερες ώρες του, για όλους όσοι διαβάζουν παλαιά μέτρα. Αν σας γλίτωσε μια επίσκεψη στη βιβλιοθήκη, μια μικρή δωρεά βοηθά την επόμενη έκδοση: περισσότερα μέτρα, περισσότερες εποχές, περισσότερη φροντίδα. Ευχαριστούμε που κρατάτε ζωντανά τα παλαιά μέτρα.</translation>
+        <translation>Έκκληση για στήριξη. Το Mensor φτιάχνεται στις ελεύθερες ώρες ενός ανθρώπου, για όποιον διαβάζει παλιά μέτρα. Αν σας γλίτωσε μια επίσκεψη στη βιβλιοθήκη, μια μικρή δωρεά βοηθά την επόμενη έκδοση: περισσότερα μέτρα, εποχές και φροντίδα. Ευχαριστώ που κρατάτε ζωντανά τα παλιά μέτρα.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1776,12 +1776,12 @@
     <message>
         <source>units of the today measure of (Modern Measure Name)</source>
         <extracomment>Spoken name of the field for the name of today&apos;s measure.</extracomment>
-        <translation>μονάδες του σημερινού μέτρου (όνομα σημερινού μέτρου)</translation>
+        <translation>μονάδες του σημερινού μέτρου (σημερινό μέτρο)</translation>
     </message>
     <message>
-        <source>Your e-mail address, for the answer. The field starts with the words &quot;(my e-mail address)&quot;: replace them.</source>
-        <extracomment>Spoken description of the address field; the words in quotes stay as the field shows them.</extracomment>
-        <translation>Η διεύθυνση email σας, για την απάντηση. Το πεδίο αρχίζει με τις λέξεις «(my e-mail address)»: αντικαταστήστε τις.</translation>
+        <source>Your e-mail address, for the answer. The field starts with the words &quot;%1&quot;: replace them.</source>
+        <extracomment>Spoken description of the address field; %1 is what the field shows until the user types.</extracomment>
+        <translation>Η διεύθυνση email σας, για την απάντηση. Το πεδίο αρχίζει με τις λέξεις «%1»: αντικαταστήστε τις.</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1814,7 @@
     <message>
         <source>No mail account.</source>
         <extracomment>Status of the send, in a box of about 50 x 37 pixels (three short lines).</extracomment>
-        <translation>Χωρίς λογαρ. email.</translation>
+        <translation>Χωρίς λογαριασμό email.</translation>
     </message>
     <message>
         <source>Mail settings cannot be used.</source>
@@ -1863,13 +1863,18 @@ So your message cannot be sent from here. Please send it by e-mail to: %2. Thank
 
 Γι’ αυτό το μήνυμά σας δεν μπορεί να σταλεί από εδώ. Στείλτε το με email στο: %2. Ευχαριστούμε.</translation>
     </message>
+    <message>
+        <source>(my e-mail address)</source>
+        <extracomment>Shown in the address field until the user types an address; a hint, not an address.</extracomment>
+        <translation>(η διεύθυνση email μου)</translation>
+    </message>
 </context>
 <context>
     <name>mensor::TAlpha</name>
     <message>
         <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
         <extracomment>What the about picture says, read out by screen readers.</extracomment>
-        <translation>Mensor v2.0. Ιστορικά μέτρα στις μονάδες του σήμερα. Το Mensor μετατρέπει μια τιμή ανάμεσα στα μέτρα της αρχαίας Αιγύπτου, Ελλάδας και Ρώμης, του Βυζαντίου, της Αραβίας και της παλαιάς Αγγλίας και στις μονάδες που χρησιμοποιούνται σήμερα: εμβαδά, μήκη, υγρά, νομίσματα, σταθμά, μέτρα ξηρών και θερμοκρασίες. Όροι χρήσης: δωρεάν για ιδιωτική, επιστημονική και διδακτική χρήση. Παρέχεται ως έχει, χωρίς καμία εγγύηση· ελέγχετε τα σημαντικά αποτελέσματα με τις πηγές σας.</translation>
+        <translation>Mensor v2.0. Ιστορικά μέτρα στις μονάδες του σήμερα. Το Mensor μετατρέπει μια τιμή ανάμεσα στα μέτρα της αρχαίας Αιγύπτου, Ελλάδας και Ρώμης, του Βυζαντίου, της Αραβίας και της παλιάς Αγγλίας και στις μονάδες που χρησιμοποιούνται σήμερα: εμβαδά, μήκη, υγρά, νομίσματα, σταθμά, μέτρα ξηρών και θερμοκρασίες. Όροι χρήσης: δωρεάν για ιδιωτική, επιστημονική και εκπαιδευτική χρήση. Παρέχεται ως έχει, χωρίς καμία εγγύηση· ελέγξτε τα σημαντικά αποτελέσματα με τις πηγές σας.</translation>
     </message>
     <message>
         <source>Title bar</source>

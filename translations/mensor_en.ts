@@ -1779,8 +1779,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your e-mail address, for the answer. The field starts with the words &quot;(my e-mail address)&quot;: replace them.</source>
-        <extracomment>Spoken description of the address field; the words in quotes stay as the field shows them.</extracomment>
+        <source>Your e-mail address, for the answer. The field starts with the words &quot;%1&quot;: replace them.</source>
+        <extracomment>Spoken description of the address field; %1 is what the field shows until the user types.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1857,6 +1857,11 @@ So your message cannot be sent from here.</source>
 
 So your message cannot be sent from here. Please send it by e-mail to: %2. Thanks.</source>
         <extracomment>%1 lists the unusable settings, one a line; %2 is the maker&apos;s mail address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(my e-mail address)</source>
+        <extracomment>Shown in the address field until the user types an address; a hint, not an address.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

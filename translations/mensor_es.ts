@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Greece: Plethron (Square: 100x100 pous / 1x1 plethron)</source>
-        <translation>Grecia: Plethron (cuadrado: 100x100 pous / 1x1 plethron)</translation>
+        <translation>Grecia: Pletro (cuadrado: 100&#xa0;×&#xa0;100 pies / 1&#xa0;×&#xa0;1 pletro)</translation>
     </message>
     <message>
         <source>Rome: Actus Minimus</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Rome: Actus Quadratus (Square: 120x120 pes / 1x1 actus)</source>
-        <translation>Roma: Actus Quadratus (cuadrado: 120x120 pes / 1x1 actus)</translation>
+        <translation>Roma: Actus Quadratus (cuadrado: 120&#xa0;×&#xa0;120 pes / 1&#xa0;×&#xa0;1 actus)</translation>
     </message>
     <message>
         <source>Rome: Centurium</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Rome: Iugerum</source>
-        <translation>Roma: Iugerum</translation>
+        <translation>Roma: Yugada</translation>
     </message>
     <message>
         <source>Rome: Pes Quadratus</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Greece: Plethron</source>
-        <translation>Grecia: Plethron</translation>
+        <translation>Grecia: Pletro</translation>
     </message>
     <message>
         <source>Greece: Pous (Attic Foot)</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Greece: Stadion</source>
-        <translation>Grecia: Stadion</translation>
+        <translation>Grecia: Estadio</translation>
     </message>
     <message>
         <source>Rome: Actus</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Rome: Passus</source>
-        <translation>Roma: Passus</translation>
+        <translation>Roma: Paso</translation>
     </message>
     <message>
         <source>Rome: Pertica</source>
@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>Rome: Pes / Pes Monetalis</source>
-        <translation>Roma: Pes / Pes Monetalis</translation>
+        <translation>Roma: Pie romano (pes monetalis)</translation>
     </message>
     <message>
         <source>Rome: Stadium</source>
-        <translation>Roma: Stadium</translation>
+        <translation>Roma: Estadio</translation>
     </message>
     <message>
         <source>Rome: Uncia</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Rome: Amphora</source>
-        <translation>Roma: Amphora</translation>
+        <translation>Roma: Ánfora</translation>
     </message>
     <message>
         <source>Rome: Choenix</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Rome: Congius</source>
-        <translation>Roma: Congius</translation>
+        <translation>Roma: Congio</translation>
     </message>
     <message>
         <source>Rome: Culleus</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Rome: Sextarius</source>
-        <translation>Roma: Sextarius</translation>
+        <translation>Roma: Sextario</translation>
     </message>
     <message>
         <source>Rome: Triens</source>
@@ -572,19 +572,19 @@
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Alexios I Komnenos)</source>
-        <translation>Bizancio: Hyperpyron (Alejo I Comneno)</translation>
+        <translation>Bizancio: Hiperpirón (Alejo I Comneno)</translation>
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Andronikos II Palaiologos)</source>
-        <translation>Bizancio: Hyperpyron (Andrónico II Paleólogo)</translation>
+        <translation>Bizancio: Hiperpirón (Andrónico II Paleólogo)</translation>
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Empire of Nicaea)</source>
-        <translation>Bizancio: Hyperpyron (Imperio de Nicea)</translation>
+        <translation>Bizancio: Hiperpirón (Imperio de Nicea)</translation>
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Michael VIII Palaiologos)</source>
-        <translation>Bizancio: Hyperpyron (Miguel VIII Paleólogo)</translation>
+        <translation>Bizancio: Hiperpirón (Miguel VIII Paleólogo)</translation>
     </message>
     <message>
         <source>Byzantine: Keratia</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>Byzantine: Solidus / Nomisma</source>
-        <translation>Bizancio: Solidus / Nomisma</translation>
+        <translation>Bizancio: Sólido / Nomisma</translation>
     </message>
     <message>
         <source>Byzantine: Tarteron</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>Greece: Drachma</source>
-        <translation>Grecia: Drachma</translation>
+        <translation>Grecia: Dracma</translation>
     </message>
     <message>
         <source>Greece: Mina</source>
@@ -676,7 +676,7 @@
     </message>
     <message>
         <source>Rome: Antoninian / Bicharactus</source>
-        <translation>Roma: Antoninian / Bicharactus</translation>
+        <translation>Roma: Antoniniano / Bicharactus</translation>
     </message>
     <message>
         <source>Rome: Argenteus</source>
@@ -688,23 +688,23 @@
     </message>
     <message>
         <source>Rome: Aureus (Caesar)</source>
-        <translation>Roma: Aureus (César)</translation>
+        <translation>Roma: Áureo (César)</translation>
     </message>
     <message>
         <source>Rome: Aureus (Caracalla)</source>
-        <translation>Roma: Aureus (Caracalla)</translation>
+        <translation>Roma: Áureo (Caracalla)</translation>
     </message>
     <message>
         <source>Rome: Aureus (Nero)</source>
-        <translation>Roma: Aureus (Nerón)</translation>
+        <translation>Roma: Áureo (Nerón)</translation>
     </message>
     <message>
         <source>Rome: Denarius (BC 27)</source>
-        <translation>Roma: Denarius (27 a. C.)</translation>
+        <translation>Roma: Denario (27 a. C.)</translation>
     </message>
     <message>
         <source>Rome: Double Denarius / Antoninianus / Radiate</source>
-        <translation>Roma: Doble denario / Antoninianus / Radiado</translation>
+        <translation>Roma: Doble denario / Antoniniano / Radiado</translation>
     </message>
     <message>
         <source>Rome: Follis</source>
@@ -728,19 +728,19 @@
     </message>
     <message>
         <source>Rome: Quinar</source>
-        <translation>Roma: Quinar</translation>
+        <translation>Roma: Quinario</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Caesar)</source>
-        <translation>Roma: Quinarius Aureus (César)</translation>
+        <translation>Roma: Quinario áureo (César)</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Caracalla)</source>
-        <translation>Roma: Quinarius Aureus (Caracalla)</translation>
+        <translation>Roma: Quinario áureo (Caracalla)</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Nero)</source>
-        <translation>Roma: Quinarius Aureus (Nerón)</translation>
+        <translation>Roma: Quinario áureo (Nerón)</translation>
     </message>
     <message>
         <source>Rome: Semis</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>Rome: Sestertius</source>
-        <translation>Roma: Sestertius</translation>
+        <translation>Roma: Sestercio</translation>
     </message>
     <message>
         <source>Rome: Siliqua</source>
@@ -756,23 +756,23 @@
     </message>
     <message>
         <source>Rome: Solidus</source>
-        <translation>Roma: Solidus</translation>
+        <translation>Roma: Sólido</translation>
     </message>
     <message>
         <source>Today: British Pound (Ø AD 2010)</source>
-        <translation>Hoy: Libra esterlina (Ø 2010 d. C.)</translation>
+        <translation>Hoy: Libra esterlina (media de 2010)</translation>
     </message>
     <message>
         <source>Today: European Euro (Ø AD 2010)</source>
-        <translation>Hoy: Euro (Ø 2010 d. C.)</translation>
+        <translation>Hoy: Euro (media de 2010)</translation>
     </message>
     <message>
         <source>Today: Jamaican Dollar (Ø AD 2010)</source>
-        <translation>Hoy: Dólar jamaicano (Ø 2010 d. C.)</translation>
+        <translation>Hoy: Dólar jamaicano (media de 2010)</translation>
     </message>
     <message>
         <source>Today: US Dollar (Ø AD 2010)</source>
-        <translation>Hoy: Dólar estadounidense (Ø 2010 d. C.)</translation>
+        <translation>Hoy: Dólar estadounidense (media de 2010)</translation>
     </message>
     <message>
         <source>Byzantine: Grammata</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Rome: Drachma</source>
-        <translation>Roma: Drachma</translation>
+        <translation>Roma: Dracma</translation>
     </message>
     <message>
         <source>Rome: Libra</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>Rome: Trians</source>
-        <translation>Roma: Trians</translation>
+        <translation>Roma: Triens</translation>
     </message>
     <message>
         <source>Today: British Dram</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>Rome: Modius</source>
-        <translation>Roma: Modius</translation>
+        <translation>Roma: Modio</translation>
     </message>
     <message>
         <source>Rome: Quadrantal</source>
@@ -976,11 +976,11 @@
     </message>
     <message>
         <source>Greece: Hekatombaeon</source>
-        <translation>Grecia: Hekatombaeon</translation>
+        <translation>Grecia: Hekatombaion</translation>
     </message>
     <message>
         <source>Greece: Maimakteron</source>
-        <translation>Grecia: Maimakteron</translation>
+        <translation>Grecia: Maimakterion</translation>
     </message>
     <message>
         <source>Greece: Metageitnion</source>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>Greece: Puanepsion</source>
-        <translation>Grecia: Puanepsion</translation>
+        <translation>Grecia: Pyanepsion</translation>
     </message>
     <message>
         <source>Greece: Skirophorion</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Today: Kelvin (°K)</source>
-        <translation>Hoy: Kelvin (°K)</translation>
+        <translation>Hoy: Kelvin (K)</translation>
     </message>
     <message>
         <source>Today: Newton (°N)</source>
@@ -1468,7 +1468,7 @@
     <name>TBeta</name>
     <message>
         <source>A Call for Support</source>
-        <translation>Un llamamiento de apoyo</translation>
+        <translation>Petición de apoyo</translation>
     </message>
     <message>
         <source>Your donation helps to develop the next, improved version of this little widget</source>
@@ -1493,7 +1493,7 @@
     <message>
         <source>You&apos;re smart - you just found the hidden listbox. that one which isn&apos;t ready yet for this version. But are you able to find the other hidden features which haven&apos;t been implemented yet into this version..?   :-)</source>
         <extracomment>Room: 201 x 65 pixels.</extracomment>
-        <translation>Muy bien: ha encontrado la lista oculta, la que aún no está lista en esta versión. ¿Sabrá encontrar también las otras funciones ocultas que aún no se han incorporado a esta versión…?   :-)</translation>
+        <translation>Muy bien: ha encontrado la lista oculta, la que aún no está terminada en esta versión. ¿Sabrá encontrar también las otras funciones ocultas que aún no se han incorporado a esta versión…?   :-)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1659,7 +1659,7 @@
     <message>
         <source>&apos;%1&apos; has no factor in %2 and cannot be converted</source>
         <extracomment>%1 is a measure as the list shows it, %2 its category.</extracomment>
-        <translation>«%1» no tiene factor en %2 y no se puede convertir</translation>
+        <translation>«%1» no tiene factor de conversión en la categoría «%2»</translation>
     </message>
 </context>
 <context>
@@ -1707,7 +1707,7 @@
     <message>
         <source>Converts as one hectare, 10,000 m² (a square kilometre is 100 hectares).</source>
         <extracomment>Note on the list entry &quot;Today: Metric Square Kilometer / Hectar&quot;.</extracomment>
-        <translation>Se convierte como una hectárea, 10 000 m² (un kilómetro cuadrado son 100 hectáreas).</translation>
+        <translation>Se convierte como una hectárea, 10&#xa0;000&#xa0;m² (un kilómetro cuadrado son 100 hectáreas).</translation>
     </message>
 </context>
 <context>
@@ -1751,7 +1751,7 @@
     <message>
         <source>A Call for Support. Mensor is made in spare hours by one person, for everyone who reads old measures. If it saved you a trip to the library, a small donation helps the next version: more measures, eras and care. Thank you for keeping the old measures alive.</source>
         <extracomment>What the support picture says, read out by screen readers.</extracomment>
-        <translation>Un llamamiento de apoyo. Mensor lo hace una sola persona en sus horas libres, para todos los que leen medidas antiguas. Si le ha ahorrado una visita a la biblioteca, un pequeño donativo ayuda a la próxima versión: más medidas, más épocas y más esmero. Gracias por mantener vivas las medidas antiguas.</translation>
+        <translation>Petición de apoyo. Mensor lo hace una sola persona en sus horas libres, para todos los que leen medidas antiguas. Si le ha ahorrado una visita a la biblioteca, un pequeño donativo ayuda a la próxima versión: más medidas, más épocas y más esmero. Gracias por mantener vivas las medidas antiguas.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1779,9 +1779,9 @@
         <translation>unidades de la medida actual (nombre de la medida actual)</translation>
     </message>
     <message>
-        <source>Your e-mail address, for the answer. The field starts with the words &quot;(my e-mail address)&quot;: replace them.</source>
-        <extracomment>Spoken description of the address field; the words in quotes stay as the field shows them.</extracomment>
-        <translation>Su dirección de correo electrónico, para la respuesta. El campo empieza con las palabras «(my e-mail address)»: sustitúyalas.</translation>
+        <source>Your e-mail address, for the answer. The field starts with the words &quot;%1&quot;: replace them.</source>
+        <extracomment>Spoken description of the address field; %1 is what the field shows until the user types.</extracomment>
+        <translation>Su dirección de correo electrónico, para la respuesta. El campo empieza con las palabras «%1»: sustitúyalas.</translation>
     </message>
 </context>
 <context>
@@ -1794,7 +1794,7 @@
     <message>
         <source>Connecting...</source>
         <extracomment>Status of the send, in a box of about 50 x 37 pixels (three short lines).</extracomment>
-        <translation>Conexión…</translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Sending...</source>
@@ -1804,7 +1804,7 @@
     <message>
         <source>Disconnecting...</source>
         <extracomment>Status of the send, in a box of about 50 x 37 pixels (three short lines).</extracomment>
-        <translation>Cerrando…</translation>
+        <translation>Desconec­tando…</translation>
     </message>
     <message>
         <source>Success. Your message has been sent.</source>
@@ -1862,6 +1862,11 @@ So your message cannot be sent from here. Please send it by e-mail to: %2. Thank
         <translation>%1
 
 Por eso su mensaje no se puede enviar desde aquí. Envíelo por correo electrónico a: %2. Gracias.</translation>
+    </message>
+    <message>
+        <source>(my e-mail address)</source>
+        <extracomment>Shown in the address field until the user types an address; a hint, not an address.</extracomment>
+        <translation>(mi correo electrónico)</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Greece: Plethron (Square: 100x100 pous / 1x1 plethron)</source>
-        <translation>Grèce&#xa0;: Plethron (carré&#xa0;: 100x100 pous / 1x1 plethron)</translation>
+        <translation>Grèce&#xa0;: Plèthre (carré&#xa0;: 100&#xa0;×&#xa0;100 pieds / 1&#xa0;×&#xa0;1 plèthre)</translation>
     </message>
     <message>
         <source>Rome: Actus Minimus</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Rome: Actus Quadratus (Square: 120x120 pes / 1x1 actus)</source>
-        <translation>Rome&#xa0;: Actus Quadratus (carré&#xa0;: 120x120 pes / 1x1 actus)</translation>
+        <translation>Rome&#xa0;: Actus Quadratus (carré&#xa0;: 120&#xa0;×&#xa0;120 pes / 1&#xa0;×&#xa0;1 actus)</translation>
     </message>
     <message>
         <source>Rome: Centurium</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Greece: Plethron</source>
-        <translation>Grèce&#xa0;: Plethron</translation>
+        <translation>Grèce&#xa0;: Plèthre</translation>
     </message>
     <message>
         <source>Greece: Pous (Attic Foot)</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Greece: Stadion</source>
-        <translation>Grèce&#xa0;: Stadion</translation>
+        <translation>Grèce&#xa0;: Stade</translation>
     </message>
     <message>
         <source>Rome: Actus</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Rome: Cubitus (= Yard / Elle)</source>
-        <translation>Rome&#xa0;: Cubitus (= yard / aune)</translation>
+        <translation>Rome&#xa0;: Cubitus (= yard / coudée)</translation>
     </message>
     <message>
         <source>Rome: Digitus</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Rome: Stadium</source>
-        <translation>Rome&#xa0;: Stadium</translation>
+        <translation>Rome&#xa0;: Stade</translation>
     </message>
     <message>
         <source>Rome: Uncia</source>
@@ -440,11 +440,11 @@
     </message>
     <message>
         <source>Greece: Kotyla / Cotyla</source>
-        <translation>Grèce&#xa0;: Kotyla / Cotyla</translation>
+        <translation>Grèce&#xa0;: Cotyle</translation>
     </message>
     <message>
         <source>Greece: Metretes</source>
-        <translation>Grèce&#xa0;: Metretes</translation>
+        <translation>Grèce&#xa0;: Métrète</translation>
     </message>
     <message>
         <source>Greece: Tetarton</source>
@@ -452,11 +452,11 @@
     </message>
     <message>
         <source>Rome: Amphora</source>
-        <translation>Rome&#xa0;: Amphora</translation>
+        <translation>Rome&#xa0;: Amphore</translation>
     </message>
     <message>
         <source>Rome: Choenix</source>
-        <translation>Rome&#xa0;: Choenix</translation>
+        <translation>Rome&#xa0;: Chénice</translation>
     </message>
     <message>
         <source>Rome: Congius</source>
@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>Byzantine: Milliaresion (AD 10th C)</source>
-        <translation>Byzance&#xa0;: Milliaresion (Xe s. apr. J.-C.)</translation>
+        <translation>Byzance&#xa0;: Milliaresion (Xᵉ s. apr. J.-C.)</translation>
     </message>
     <message>
         <source>Byzantine: Milliaresion (AD 720)</source>
@@ -640,7 +640,7 @@
     </message>
     <message>
         <source>Byzantine: Trachea (AD 14th C)</source>
-        <translation>Byzance&#xa0;: Trachea (XIVe s. apr. J.-C.)</translation>
+        <translation>Byzance&#xa0;: Trachea (XIVᵉ s. apr. J.-C.)</translation>
     </message>
     <message>
         <source>England: Groat</source>
@@ -656,11 +656,11 @@
     </message>
     <message>
         <source>Greece: Drachma</source>
-        <translation>Grèce&#xa0;: Drachma</translation>
+        <translation>Grèce&#xa0;: Drachme</translation>
     </message>
     <message>
         <source>Greece: Mina</source>
-        <translation>Grèce&#xa0;: Mina</translation>
+        <translation>Grèce&#xa0;: Mine</translation>
     </message>
     <message>
         <source>Greece: Obol / Obolos</source>
@@ -700,11 +700,11 @@
     </message>
     <message>
         <source>Rome: Denarius (BC 27)</source>
-        <translation>Rome&#xa0;: Denarius (27 av. J.-C.)</translation>
+        <translation>Rome&#xa0;: Denier (27 av. J.-C.)</translation>
     </message>
     <message>
         <source>Rome: Double Denarius / Antoninianus / Radiate</source>
-        <translation>Rome&#xa0;: Double denier / Antoninianus / radié</translation>
+        <translation>Rome&#xa0;: Double denier / Antoninien / Radié</translation>
     </message>
     <message>
         <source>Rome: Follis</source>
@@ -732,15 +732,15 @@
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Caesar)</source>
-        <translation>Rome&#xa0;: Quinarius Aureus (César)</translation>
+        <translation>Rome&#xa0;: Quinaire d’or (César)</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Caracalla)</source>
-        <translation>Rome&#xa0;: Quinarius Aureus (Caracalla)</translation>
+        <translation>Rome&#xa0;: Quinaire d’or (Caracalla)</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Nero)</source>
-        <translation>Rome&#xa0;: Quinarius Aureus (Néron)</translation>
+        <translation>Rome&#xa0;: Quinaire d’or (Néron)</translation>
     </message>
     <message>
         <source>Rome: Semis</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>Rome: Sestertius</source>
-        <translation>Rome&#xa0;: Sestertius</translation>
+        <translation>Rome&#xa0;: Sesterce</translation>
     </message>
     <message>
         <source>Rome: Siliqua</source>
@@ -760,19 +760,19 @@
     </message>
     <message>
         <source>Today: British Pound (Ø AD 2010)</source>
-        <translation>Aujourd’hui&#xa0;: Livre sterling (Ø 2010 apr. J.-C.)</translation>
+        <translation>Aujourd’hui&#xa0;: Livre sterling (moy. 2010)</translation>
     </message>
     <message>
         <source>Today: European Euro (Ø AD 2010)</source>
-        <translation>Aujourd’hui&#xa0;: Euro (Ø 2010 apr. J.-C.)</translation>
+        <translation>Aujourd’hui&#xa0;: Euro (moy. 2010)</translation>
     </message>
     <message>
         <source>Today: Jamaican Dollar (Ø AD 2010)</source>
-        <translation>Aujourd’hui&#xa0;: Dollar jamaïcain (Ø 2010 apr. J.-C.)</translation>
+        <translation>Aujourd’hui&#xa0;: Dollar jamaïcain (moy. 2010)</translation>
     </message>
     <message>
         <source>Today: US Dollar (Ø AD 2010)</source>
-        <translation>Aujourd’hui&#xa0;: Dollar américain (Ø 2010 apr. J.-C.)</translation>
+        <translation>Aujourd’hui&#xa0;: Dollar américain (moy. 2010)</translation>
     </message>
     <message>
         <source>Byzantine: Grammata</source>
@@ -804,7 +804,7 @@
     </message>
     <message>
         <source>Greece: Medimnos</source>
-        <translation>Grèce&#xa0;: Medimnos</translation>
+        <translation>Grèce&#xa0;: Médimne</translation>
     </message>
     <message>
         <source>Greece: Talenton</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Rome: Drachma</source>
-        <translation>Rome&#xa0;: Drachma</translation>
+        <translation>Rome&#xa0;: Drachme</translation>
     </message>
     <message>
         <source>Rome: Libra</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>Rome: Mina</source>
-        <translation>Rome&#xa0;: Mina</translation>
+        <translation>Rome&#xa0;: Mine</translation>
     </message>
     <message>
         <source>Rome: Obolus</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>Rome: Trians</source>
-        <translation>Rome&#xa0;: Trians</translation>
+        <translation>Rome&#xa0;: Triens</translation>
     </message>
     <message>
         <source>Today: British Dram</source>
@@ -928,11 +928,11 @@
     </message>
     <message>
         <source>Greece: Choenix</source>
-        <translation>Grèce&#xa0;: Choenix</translation>
+        <translation>Grèce&#xa0;: Chénice</translation>
     </message>
     <message>
         <source>Greece: Cotyla</source>
-        <translation>Grèce&#xa0;: Cotyla</translation>
+        <translation>Grèce&#xa0;: Cotyle</translation>
     </message>
     <message>
         <source>Greece: Hecteus</source>
@@ -976,11 +976,11 @@
     </message>
     <message>
         <source>Greece: Hekatombaeon</source>
-        <translation>Grèce&#xa0;: Hekatombaeon</translation>
+        <translation>Grèce&#xa0;: Hekatombaion</translation>
     </message>
     <message>
         <source>Greece: Maimakteron</source>
-        <translation>Grèce&#xa0;: Maimakteron</translation>
+        <translation>Grèce&#xa0;: Maimakterion</translation>
     </message>
     <message>
         <source>Greece: Metageitnion</source>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>Greece: Puanepsion</source>
-        <translation>Grèce&#xa0;: Puanepsion</translation>
+        <translation>Grèce&#xa0;: Pyanepsion</translation>
     </message>
     <message>
         <source>Greece: Skirophorion</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>Rome: Concubium (Schlafenszeit, Mitte zwischen Sonnenuntergang und Mitternacht)</source>
-        <translation>Rome&#xa0;: Concubium (heure du coucher, entre le coucher du soleil et minuit)</translation>
+        <translation>Rome&#xa0;: Concubium (heure du sommeil, entre le coucher du soleil et minuit)</translation>
     </message>
     <message>
         <source>Rome: Conticinium (erstes Morgenlicht)</source>
@@ -1040,15 +1040,15 @@
     </message>
     <message>
         <source>Rome: dilucium (Tagesanbruch)</source>
-        <translation>Rome&#xa0;: dilucium (point du jour)</translation>
+        <translation>Rome&#xa0;: diluculum (point du jour)</translation>
     </message>
     <message>
         <source>Rome: Gallicinum (Hahnenschrei, Mitte zwischen Mitternacht und Sonnanaufgang)</source>
-        <translation>Rome&#xa0;: Gallicinum (chant du coq, entre minuit et le lever du soleil)</translation>
+        <translation>Rome&#xa0;: Gallicinium (chant du coq, entre minuit et le lever du soleil)</translation>
     </message>
     <message>
         <source>Rome: Luminibus Accensis / Prima Face (erste Abendzeit)</source>
-        <translation>Rome&#xa0;: Luminibus Accensis / Prima Face (début de soirée)</translation>
+        <translation>Rome&#xa0;: Luminibus Accensis / Prima Fax (début de soirée)</translation>
     </message>
     <message>
         <source>Rome: mane (früher Vormittag)</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Today: Kelvin (°K)</source>
-        <translation>Aujourd’hui&#xa0;: Kelvin (°K)</translation>
+        <translation>Aujourd’hui&#xa0;: Kelvin (K)</translation>
     </message>
     <message>
         <source>Today: Newton (°N)</source>
@@ -1444,7 +1444,7 @@
     <message>
         <source>Show Help</source>
         <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Voir l’aide</translation>
+        <translation>Afficher l’aide</translation>
     </message>
     <message>
         <source>Shows or hides a brief help text</source>
@@ -1468,7 +1468,7 @@
     <name>TBeta</name>
     <message>
         <source>A Call for Support</source>
-        <translation>Un appel à votre soutien</translation>
+        <translation>Appel à votre soutien</translation>
     </message>
     <message>
         <source>Your donation helps to develop the next, improved version of this little widget</source>
@@ -1659,7 +1659,7 @@
     <message>
         <source>&apos;%1&apos; has no factor in %2 and cannot be converted</source>
         <extracomment>%1 is a measure as the list shows it, %2 its category.</extracomment>
-        <translation>«&#xa0;%1&#xa0;» n’a pas de facteur dans %2 et ne peut pas être converti</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas de facteur de conversion dans la catégorie «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1678,7 +1678,7 @@
     <message>
         <source>Show Help</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click shows the help line.</extracomment>
-        <translation>Voir l’aide</translation>
+        <translation>Afficher l’aide</translation>
     </message>
     <message>
         <source>Hide Help</source>
@@ -1751,7 +1751,7 @@
     <message>
         <source>A Call for Support. Mensor is made in spare hours by one person, for everyone who reads old measures. If it saved you a trip to the library, a small donation helps the next version: more measures, eras and care. Thank you for keeping the old measures alive.</source>
         <extracomment>What the support picture says, read out by screen readers.</extracomment>
-        <translation>Un appel à votre soutien. Mensor est fait par une seule personne, sur ses heures libres, pour tous ceux qui lisent les mesures anciennes. S’il vous a épargné un détour par la bibliothèque, un petit don aide la prochaine version&#xa0;: plus de mesures, plus d’époques, plus de soin. Merci de garder vivantes les mesures anciennes.</translation>
+        <translation>Appel à votre soutien. Mensor est réalisé par une seule personne, sur son temps libre, pour tous ceux qui lisent les mesures anciennes. S’il vous a épargné un détour par la bibliothèque, un petit don aide la prochaine version&#xa0;: plus de mesures, d’époques et de soin. Merci de garder vivantes les mesures anciennes.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1779,9 +1779,9 @@
         <translation>unités de la mesure actuelle (nom moderne)</translation>
     </message>
     <message>
-        <source>Your e-mail address, for the answer. The field starts with the words &quot;(my e-mail address)&quot;: replace them.</source>
-        <extracomment>Spoken description of the address field; the words in quotes stay as the field shows them.</extracomment>
-        <translation>Votre adresse e-mail, pour la réponse. Le champ commence par les mots «&#xa0;(my e-mail address)&#xa0;»&#xa0;: remplacez-les.</translation>
+        <source>Your e-mail address, for the answer. The field starts with the words &quot;%1&quot;: replace them.</source>
+        <extracomment>Spoken description of the address field; %1 is what the field shows until the user types.</extracomment>
+        <translation>Votre adresse e-mail, pour la réponse. Le champ commence par les mots «&#xa0;%1&#xa0;»&#xa0;: remplacez-les.</translation>
     </message>
 </context>
 <context>
@@ -1804,12 +1804,12 @@
     <message>
         <source>Disconnecting...</source>
         <extracomment>Status of the send, in a box of about 50 x 37 pixels (three short lines).</extracomment>
-        <translation>Clôture…</translation>
+        <translation>Déconnexion…</translation>
     </message>
     <message>
         <source>Success. Your message has been sent.</source>
         <extracomment>Message box after the mail went out.</extracomment>
-        <translation>Réussite. Votre message a été envoyé.</translation>
+        <translation>Votre message a été envoyé.</translation>
     </message>
     <message>
         <source>No mail account.</source>
@@ -1863,13 +1863,18 @@ So your message cannot be sent from here. Please send it by e-mail to: %2. Thank
 
 Votre message ne peut donc pas être envoyé d’ici. Veuillez l’envoyer par e-mail à&#xa0;: %2. Merci.</translation>
     </message>
+    <message>
+        <source>(my e-mail address)</source>
+        <extracomment>Shown in the address field until the user types an address; a hint, not an address.</extracomment>
+        <translation>(mon adresse e-mail)</translation>
+    </message>
 </context>
 <context>
     <name>mensor::TAlpha</name>
     <message>
         <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
         <extracomment>What the about picture says, read out by screen readers.</extracomment>
-        <translation>Mensor v2.0. Les mesures historiques dans les unités d’aujourd’hui. Mensor convertit une valeur entre les mesures de l’Égypte ancienne, de la Grèce et de Rome, de Byzance, de l’Arabie et de l’Angleterre d’autrefois et les unités en usage aujourd’hui&#xa0;: surfaces, longueurs, liquides, monnaies, poids, mesures pour les arides et températures. Conditions d’utilisation&#xa0;: gratuit pour l’usage privé, savant et scolaire. Fourni tel quel, sans aucune garantie&#xa0;; vérifiez les résultats importants sur vos sources.</translation>
+        <translation>Mensor v2.0. Les mesures historiques dans les unités d’aujourd’hui. Mensor convertit une valeur entre les mesures de l’Égypte ancienne, de la Grèce et de Rome, de Byzance, de l’Arabie et de l’Angleterre d’autrefois et les unités en usage aujourd’hui&#xa0;: surfaces, longueurs, liquides, monnaies, poids, mesures pour les arides et températures. Conditions d’utilisation&#xa0;: gratuit pour l’usage privé, universitaire et pédagogique. Fourni tel quel, sans aucune garantie&#xa0;; vérifiez les résultats importants sur vos sources.</translation>
     </message>
     <message>
         <source>Title bar</source>

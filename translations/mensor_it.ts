@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Greece: Plethron (Square: 100x100 pous / 1x1 plethron)</source>
-        <translation>Grecia: Plethron (quadrato: 100x100 pous / 1x1 plethron)</translation>
+        <translation>Grecia: Pletro (quadrato: 100&#xa0;×&#xa0;100 piedi / 1&#xa0;×&#xa0;1 pletro)</translation>
     </message>
     <message>
         <source>Rome: Actus Minimus</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Rome: Actus Quadratus (Square: 120x120 pes / 1x1 actus)</source>
-        <translation>Roma: Actus Quadratus (quadrato: 120x120 pes / 1x1 actus)</translation>
+        <translation>Roma: Actus Quadratus (quadrato: 120&#xa0;×&#xa0;120 pes / 1&#xa0;×&#xa0;1 actus)</translation>
     </message>
     <message>
         <source>Rome: Centurium</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Rome: Iugerum</source>
-        <translation>Roma: Iugerum</translation>
+        <translation>Roma: Iugero</translation>
     </message>
     <message>
         <source>Rome: Pes Quadratus</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Greece: Plethron</source>
-        <translation>Grecia: Plethron</translation>
+        <translation>Grecia: Pletro</translation>
     </message>
     <message>
         <source>Greece: Pous (Attic Foot)</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Greece: Stadion</source>
-        <translation>Grecia: Stadion</translation>
+        <translation>Grecia: Stadio</translation>
     </message>
     <message>
         <source>Rome: Actus</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Rome: Cubitus (= Yard / Elle)</source>
-        <translation>Roma: Cubitus (= iarda / braccio)</translation>
+        <translation>Roma: Cubitus (= iarda / cubito)</translation>
     </message>
     <message>
         <source>Rome: Digitus</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Rome: Miliarius / Mille Passuum</source>
-        <translation>Roma: Miliarius / Mille Passuum</translation>
+        <translation>Roma: Miglio (mille passuum)</translation>
     </message>
     <message>
         <source>Rome: Palmus</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Rome: Passus</source>
-        <translation>Roma: Passus</translation>
+        <translation>Roma: Passo</translation>
     </message>
     <message>
         <source>Rome: Pertica</source>
@@ -348,15 +348,15 @@
     </message>
     <message>
         <source>Rome: Pes / Pes Monetalis</source>
-        <translation>Roma: Pes / Pes Monetalis</translation>
+        <translation>Roma: Piede (pes monetalis)</translation>
     </message>
     <message>
         <source>Rome: Stadium</source>
-        <translation>Roma: Stadium</translation>
+        <translation>Roma: Stadio</translation>
     </message>
     <message>
         <source>Rome: Uncia</source>
-        <translation>Roma: Uncia</translation>
+        <translation>Roma: Oncia</translation>
     </message>
     <message>
         <source>Today: British Foot</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Rome: Amphora</source>
-        <translation>Roma: Amphora</translation>
+        <translation>Roma: Anfora</translation>
     </message>
     <message>
         <source>Rome: Choenix</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Rome: Congius</source>
-        <translation>Roma: Congius</translation>
+        <translation>Roma: Congio</translation>
     </message>
     <message>
         <source>Rome: Culleus</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Rome: Hemina</source>
-        <translation>Roma: Hemina</translation>
+        <translation>Roma: Emina</translation>
     </message>
     <message>
         <source>Rome: Ligula</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Rome: Sextarius</source>
-        <translation>Roma: Sextarius</translation>
+        <translation>Roma: Sestario</translation>
     </message>
     <message>
         <source>Rome: Triens</source>
@@ -572,19 +572,19 @@
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Alexios I Komnenos)</source>
-        <translation>Bisanzio: Hyperpyron (Alessio I Comneno)</translation>
+        <translation>Bisanzio: Iperpero (Alessio I Comneno)</translation>
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Andronikos II Palaiologos)</source>
-        <translation>Bisanzio: Hyperpyron (Andronico II Paleologo)</translation>
+        <translation>Bisanzio: Iperpero (Andronico II Paleologo)</translation>
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Empire of Nicaea)</source>
-        <translation>Bisanzio: Hyperpyron (Impero di Nicea)</translation>
+        <translation>Bisanzio: Iperpero (Impero di Nicea)</translation>
     </message>
     <message>
         <source>Byzantine: Hyperpyron (Michael VIII Palaiologos)</source>
-        <translation>Bisanzio: Hyperpyron (Michele VIII Paleologo)</translation>
+        <translation>Bisanzio: Iperpero (Michele VIII Paleologo)</translation>
     </message>
     <message>
         <source>Byzantine: Keratia</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>Byzantine: Solidus / Nomisma</source>
-        <translation>Bisanzio: Solidus / Nomisma</translation>
+        <translation>Bisanzio: Solido / Nomisma</translation>
     </message>
     <message>
         <source>Byzantine: Tarteron</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>Greece: Drachma</source>
-        <translation>Grecia: Drachma</translation>
+        <translation>Grecia: Dracma</translation>
     </message>
     <message>
         <source>Greece: Mina</source>
@@ -684,27 +684,27 @@
     </message>
     <message>
         <source>Rome: As</source>
-        <translation>Roma: As</translation>
+        <translation>Roma: Asse</translation>
     </message>
     <message>
         <source>Rome: Aureus (Caesar)</source>
-        <translation>Roma: Aureus (Cesare)</translation>
+        <translation>Roma: Aureo (Cesare)</translation>
     </message>
     <message>
         <source>Rome: Aureus (Caracalla)</source>
-        <translation>Roma: Aureus (Caracalla)</translation>
+        <translation>Roma: Aureo (Caracalla)</translation>
     </message>
     <message>
         <source>Rome: Aureus (Nero)</source>
-        <translation>Roma: Aureus (Nerone)</translation>
+        <translation>Roma: Aureo (Nerone)</translation>
     </message>
     <message>
         <source>Rome: Denarius (BC 27)</source>
-        <translation>Roma: Denarius (27 a.C.)</translation>
+        <translation>Roma: Denario (27 a.C.)</translation>
     </message>
     <message>
         <source>Rome: Double Denarius / Antoninianus / Radiate</source>
-        <translation>Roma: Doppio denario / Antoninianus / radiato</translation>
+        <translation>Roma: Doppio denario / Antoniniano / Radiato</translation>
     </message>
     <message>
         <source>Rome: Follis</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Rome: Quadrans</source>
-        <translation>Roma: Quadrans</translation>
+        <translation>Roma: Quadrante</translation>
     </message>
     <message>
         <source>Rome: Quinar</source>
@@ -732,23 +732,23 @@
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Caesar)</source>
-        <translation>Roma: Quinarius Aureus (Cesare)</translation>
+        <translation>Roma: Quinario aureo (Cesare)</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Caracalla)</source>
-        <translation>Roma: Quinarius Aureus (Caracalla)</translation>
+        <translation>Roma: Quinario aureo (Caracalla)</translation>
     </message>
     <message>
         <source>Rome: Quinarius Aureus (Nero)</source>
-        <translation>Roma: Quinarius Aureus (Nerone)</translation>
+        <translation>Roma: Quinario aureo (Nerone)</translation>
     </message>
     <message>
         <source>Rome: Semis</source>
-        <translation>Roma: Semis</translation>
+        <translation>Roma: Semisse</translation>
     </message>
     <message>
         <source>Rome: Sestertius</source>
-        <translation>Roma: Sestertius</translation>
+        <translation>Roma: Sesterzio</translation>
     </message>
     <message>
         <source>Rome: Siliqua</source>
@@ -756,23 +756,23 @@
     </message>
     <message>
         <source>Rome: Solidus</source>
-        <translation>Roma: Solidus</translation>
+        <translation>Roma: Solido</translation>
     </message>
     <message>
         <source>Today: British Pound (Ø AD 2010)</source>
-        <translation>Oggi: Sterlina britannica (Ø 2010 d.C.)</translation>
+        <translation>Oggi: Sterlina britannica (media 2010)</translation>
     </message>
     <message>
         <source>Today: European Euro (Ø AD 2010)</source>
-        <translation>Oggi: Euro (Ø 2010 d.C.)</translation>
+        <translation>Oggi: Euro (media 2010)</translation>
     </message>
     <message>
         <source>Today: Jamaican Dollar (Ø AD 2010)</source>
-        <translation>Oggi: Dollaro giamaicano (Ø 2010 d.C.)</translation>
+        <translation>Oggi: Dollaro giamaicano (media 2010)</translation>
     </message>
     <message>
         <source>Today: US Dollar (Ø AD 2010)</source>
-        <translation>Oggi: Dollaro statunitense (Ø 2010 d.C.)</translation>
+        <translation>Oggi: Dollaro statunitense (media 2010)</translation>
     </message>
     <message>
         <source>Byzantine: Grammata</source>
@@ -832,11 +832,11 @@
     </message>
     <message>
         <source>Rome: Drachma</source>
-        <translation>Roma: Drachma</translation>
+        <translation>Roma: Dracma</translation>
     </message>
     <message>
         <source>Rome: Libra</source>
-        <translation>Roma: Libra</translation>
+        <translation>Roma: Libbra</translation>
     </message>
     <message>
         <source>Rome: Mina</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>Rome: Trians</source>
-        <translation>Roma: Trians</translation>
+        <translation>Roma: Triens</translation>
     </message>
     <message>
         <source>Today: British Dram</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>Rome: Modius</source>
-        <translation>Roma: Modius</translation>
+        <translation>Roma: Moggio</translation>
     </message>
     <message>
         <source>Rome: Quadrantal</source>
@@ -976,11 +976,11 @@
     </message>
     <message>
         <source>Greece: Hekatombaeon</source>
-        <translation>Grecia: Hekatombaeon</translation>
+        <translation>Grecia: Hekatombaion</translation>
     </message>
     <message>
         <source>Greece: Maimakteron</source>
-        <translation>Grecia: Maimakteron</translation>
+        <translation>Grecia: Maimakterion</translation>
     </message>
     <message>
         <source>Greece: Metageitnion</source>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>Greece: Puanepsion</source>
-        <translation>Grecia: Puanepsion</translation>
+        <translation>Grecia: Pyanepsion</translation>
     </message>
     <message>
         <source>Greece: Skirophorion</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Today: Kelvin (°K)</source>
-        <translation>Oggi: Kelvin (°K)</translation>
+        <translation>Oggi: Kelvin (K)</translation>
     </message>
     <message>
         <source>Today: Newton (°N)</source>
@@ -1320,7 +1320,7 @@
     <message>
         <source>&amp;Reset</source>
         <extracomment>Room: 50 x 21 pixels.</extracomment>
-        <translation>&amp;Azzera</translation>
+        <translation>&amp;Cancella</translation>
     </message>
     <message>
         <source>Deletes any value in the field above and starts over with the value &quot;1&quot;</source>
@@ -1453,7 +1453,7 @@
     <message>
         <source>Show About</source>
         <extracomment>Room: 73 x 27 pixels.</extracomment>
-        <translation>Informazioni</translation>
+        <translation>Mostra info</translation>
     </message>
     <message>
         <source>Shows the About information of this program</source>
@@ -1468,7 +1468,7 @@
     <name>TBeta</name>
     <message>
         <source>A Call for Support</source>
-        <translation>Un appello al vostro sostegno</translation>
+        <translation>Appello al sostegno</translation>
     </message>
     <message>
         <source>Your donation helps to develop the next, improved version of this little widget</source>
@@ -1477,7 +1477,7 @@
     <message>
         <source>Donate here. Thank you.</source>
         <extracomment>Room: 153 x 13 pixels.</extracomment>
-        <translation>Donate qui. Grazie.</translation>
+        <translation>Donazioni qui. Grazie.</translation>
     </message>
     <message>
         <source>Closes this window</source>
@@ -1523,7 +1523,7 @@
     </message>
     <message>
         <source>Optional field: if you decide to suggest a measure to us, you need to fill out all four measure fields</source>
-        <translation>Campo facoltativo: se ci proponete una misura, compilate tutti e quattro i campi della misura</translation>
+        <translation>Campo facoltativo: per proporre una misura, compilare tutti e quattro i campi della misura</translation>
     </message>
     <message>
         <source>One unit of </source>
@@ -1593,7 +1593,7 @@
     </message>
     <message>
         <source>Mandatory field: please enter here your e-mail address</source>
-        <translation>Campo obbligatorio: inserite qui il vostro indirizzo e-mail</translation>
+        <translation>Campo obbligatorio: inserire qui il proprio indirizzo e-mail</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1610,12 +1610,12 @@
     <message>
         <source>Click here to visit %1</source>
         <extracomment>Hint of the link to the maker&apos;s web site; %1 is the maker&apos;s name.</extracomment>
-        <translation>Fate clic qui per visitare %1</translation>
+        <translation>Fare clic qui per visitare %1</translation>
     </message>
     <message>
         <source>Click here to send me an e-mail with suggestions and/or corrections</source>
         <extracomment>Hint of the link to the maker&apos;s mail address; &quot;me&quot; is the maker.</extracomment>
-        <translation>Fate clic qui per inviarmi un’e-mail con suggerimenti o correzioni</translation>
+        <translation>Fare clic qui per inviarmi un’e-mail con suggerimenti o correzioni</translation>
     </message>
     <message>
         <source>If you like this software, please support the development with a donation to me.</source>
@@ -1630,7 +1630,7 @@
     <message>
         <source>Show About</source>
         <extracomment>Caption of a glossy button, 73 x 27 pixels; the next click shows the about panel.</extracomment>
-        <translation>Informazioni</translation>
+        <translation>Mostra info</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@
     <message>
         <source>&apos;%1&apos; has no factor in %2 and cannot be converted</source>
         <extracomment>%1 is a measure as the list shows it, %2 its category.</extracomment>
-        <translation>«%1» non ha un fattore in %2 e non si può convertire</translation>
+        <translation>«%1» non ha un fattore di conversione nella categoria «%2»</translation>
     </message>
 </context>
 <context>
@@ -1688,18 +1688,18 @@
     <message>
         <source>1. Enter a value. - 2. Select a measure of any category. - 3. Select an output measure.</source>
         <extracomment>The help line that scrolls through the title bar, one character at a time.</extracomment>
-        <translation>1. Inserite un valore. – 2. Scegliete una misura di una categoria. – 3. Scegliete la misura di arrivo.</translation>
+        <translation>1. Inserire un valore. – 2. Scegliere una misura di una categoria. – 3. Scegliere la misura di arrivo.</translation>
     </message>
 </context>
 <context>
     <name>mensor::MeasureListBox</name>
     <message>
         <source>Nothing selected. Type letters to find a measure.</source>
-        <translation>Nessuna selezione. Digitate delle lettere per trovare una misura.</translation>
+        <translation>Nessuna selezione. Digitare delle lettere per trovare una misura.</translation>
     </message>
     <message>
         <source>Type letters to find a measure.</source>
-        <translation>Digitate delle lettere per trovare una misura.</translation>
+        <translation>Digitare delle lettere per trovare una misura.</translation>
     </message>
 </context>
 <context>
@@ -1751,7 +1751,7 @@
     <message>
         <source>A Call for Support. Mensor is made in spare hours by one person, for everyone who reads old measures. If it saved you a trip to the library, a small donation helps the next version: more measures, eras and care. Thank you for keeping the old measures alive.</source>
         <extracomment>What the support picture says, read out by screen readers.</extracomment>
-        <translation>Un appello al vostro sostegno. Mensor è fatto da una sola persona, nelle ore libere, per chiunque legga le misure antiche. Se vi ha risparmiato una visita in biblioteca, una piccola donazione aiuta la prossima versione: più misure, più epoche, più cura. Grazie per tenere vive le misure antiche.</translation>
+        <translation>Appello al sostegno. Mensor nasce nelle ore libere di una sola persona, per chiunque legga misure antiche. Se vi ha risparmiato una visita in biblioteca, una piccola donazione aiuta la prossima versione: più misure, epoche e cura. Grazie per mantenere vive le misure antiche.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1779,9 +1779,9 @@
         <translation>unità della misura odierna (nome moderno)</translation>
     </message>
     <message>
-        <source>Your e-mail address, for the answer. The field starts with the words &quot;(my e-mail address)&quot;: replace them.</source>
-        <extracomment>Spoken description of the address field; the words in quotes stay as the field shows them.</extracomment>
-        <translation>Il vostro indirizzo e-mail, per la risposta. Il campo inizia con le parole «(my e-mail address)»: sostituitele.</translation>
+        <source>Your e-mail address, for the answer. The field starts with the words &quot;%1&quot;: replace them.</source>
+        <extracomment>Spoken description of the address field; %1 is what the field shows until the user types.</extracomment>
+        <translation>Il vostro indirizzo e-mail, per la risposta. Il campo inizia con le parole «%1»: sostituirle.</translation>
     </message>
 </context>
 <context>
@@ -1804,7 +1804,7 @@
     <message>
         <source>Disconnecting...</source>
         <extracomment>Status of the send, in a box of about 50 x 37 pixels (three short lines).</extracomment>
-        <translation>Chiusura…</translation>
+        <translation>Discon­nessione…</translation>
     </message>
     <message>
         <source>Success. Your message has been sent.</source>
@@ -1824,12 +1824,12 @@
     <message>
         <source>%1 To inform us, please send an e-mail to: %2. Thanks.</source>
         <extracomment>%1 is the mail server&apos;s reply as it came, %2 the maker&apos;s mail address.</extracomment>
-        <translation>%1 Per informarci, scrivete a: %2. Grazie.</translation>
+        <translation>%1 Per informarci, scrivere a: %2. Grazie.</translation>
     </message>
     <message>
         <source>This installation of Mensor has no mail account, so your message cannot be sent from here. Please send it by e-mail to: %1. Thanks.</source>
         <extracomment>%1 is the maker&apos;s mail address.</extracomment>
-        <translation>Questa installazione di Mensor non ha un account e-mail, quindi il messaggio non può essere inviato da qui. Inviatelo per e-mail a: %1. Grazie.</translation>
+        <translation>Questa installazione di Mensor non ha un account e-mail, quindi il messaggio non può essere inviato da qui. Inviarlo per e-mail a: %1. Grazie.</translation>
     </message>
     <message>
         <source>This installation of Mensor has no mail account, so your message cannot be sent from here.</source>
@@ -1838,7 +1838,7 @@
     <message>
         <source>The installation file %1 cannot be read, so your message cannot be sent from here. Please send it by e-mail to: %2. Thanks.</source>
         <extracomment>%1 is the installation file, %2 the maker&apos;s mail address.</extracomment>
-        <translation>Il file di installazione %1 non è leggibile, quindi il messaggio non può essere inviato da qui. Inviatelo per e-mail a: %2. Grazie.</translation>
+        <translation>Il file di installazione %1 non è leggibile, quindi il messaggio non può essere inviato da qui. Inviarlo per e-mail a: %2. Grazie.</translation>
     </message>
     <message>
         <source>The installation file %1 cannot be read, so your message cannot be sent from here.</source>
@@ -1861,7 +1861,12 @@ So your message cannot be sent from here. Please send it by e-mail to: %2. Thank
         <extracomment>%1 lists the unusable settings, one a line; %2 is the maker&apos;s mail address.</extracomment>
         <translation>%1
 
-Quindi il messaggio non può essere inviato da qui. Inviatelo per e-mail a: %2. Grazie.</translation>
+Quindi il messaggio non può essere inviato da qui. Inviarlo per e-mail a: %2. Grazie.</translation>
+    </message>
+    <message>
+        <source>(my e-mail address)</source>
+        <extracomment>Shown in the address field until the user types an address; a hint, not an address.</extracomment>
+        <translation>(il mio indirizzo e-mail)</translation>
     </message>
 </context>
 <context>
@@ -1887,7 +1892,7 @@ Quindi il messaggio non può essere inviato da qui. Inviatelo per e-mail a: %2. 
     <message>
         <source>Show Help</source>
         <extracomment>Spoken name of the toggle that shows the help line.</extracomment>
-        <translation>Mostra la guida</translation>
+        <translation>Mostra guida</translation>
     </message>
     <message>
         <source>Show About</source>
@@ -1920,11 +1925,11 @@ Quindi il messaggio non può essere inviato da qui. Inviatelo per e-mail a: %2. 
     </message>
     <message>
         <source>Reset the value</source>
-        <translation>Azzera il valore</translation>
+        <translation>Cancella il valore</translation>
     </message>
     <message>
         <source>Reset the result</source>
-        <translation>Azzera il risultato</translation>
+        <translation>Cancella il risultato</translation>
     </message>
     <message>
         <source>About Mensor</source>

@@ -175,7 +175,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation>Ό&amp;χι σε όλα</translation>
+        <translation>Όχι σε ό&amp;λα</translation>
     </message>
 </context>
 <context>

@@ -102,8 +102,8 @@ TEST_F(AlphaTest, TranslatedListsConvertByTheirKeys)
     select("ListBoxTo", QStringLiteral("Griechenland: Medimnos"));
     tick();
     EXPECT_EQ(find<QLabel>("LabelCycleMessage")->accessibleName(),
-              "„Griechenland: Medimnos“ hat unter Gewichte keinen Faktor und kann nicht "
-              "umgerechnet werden");
+              "„Griechenland: Medimnos“ hat in der Kategorie „Gewichte“ keinen "
+              "Umrechnungsfaktor");
 }
 
 TEST_F(AlphaTest, AMeasureWithoutAFactorIsNamedOnEitherSide)

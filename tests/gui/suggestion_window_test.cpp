@@ -3,6 +3,7 @@
 #include "converter/core/settings_file.h"
 #include "side/suggestion_form.h"
 #include "tests/gui/accessibility_fixture.h"
+#include "tests/gui/language_scope.h"
 #include "tests/gui/mail_window_fixture.h"
 
 #include <QTimer>
@@ -163,4 +164,51 @@ TEST_F(MailWindowTest, TypingIntoTheDefaultAddressReplacesIt)
     QTest::qWait(20);
     QTest::keyClicks(address, QStringLiteral("x"));
     EXPECT_EQ(address->text(), "me@example.netx");
+}
+
+namespace {
+
+// A language whose words for the empty address field look like an address.
+class AddressLikeTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        return QByteArrayView(source) == "(my e-mail address)" ? QStringLiteral("(me@my.mail)")
+                                                               : QString();
+    }
+};
+
+} // namespace
+
+// The settings file keeps the default words in English; the field shows them
+// in the user's language, screen readers quote them so, and Send takes them
+// for an address in no language.
+TEST_F(MailWindowTest, DefaultAddressInTheUsersLanguage)
+{
+    {
+        LanguageScope german(LanguageScope::German);
+        ASSERT_TRUE(german.loaded);
+        start(SampleInstallation());
+        const QString shown = edit("EditEMail")->text();
+        EXPECT_NE(shown, kDefaultAddress);
+        EXPECT_EQ(shown, DefaultAddressText());
+        EXPECT_TRUE(edit("EditEMail")->accessibleDescription().contains(u'„' + shown + u'“'))
+            << edit("EditEMail")->accessibleDescription().toStdString();
+        EXPECT_EQ(mensor->alpha.rememberedAddress(), kDefaultAddress) << "what the file keeps";
+
+        window().setAddress(QStringLiteral("me@example.net"));
+        EXPECT_EQ(edit("EditEMail")->text(), "me@example.net") << "a real address as it is";
+    }
+    AddressLikeTranslator addressLike;
+    QCoreApplication::installTranslator(&addressLike);
+    for (const QString& address : {QStringLiteral("(me@my.mail)"), kDefaultAddress}) {
+        SCOPED_TRACE(address.toStdString());
+        fill(Proposal(address));
+        window().TimerCheckTimer();
+        EXPECT_FALSE(sendButton()->isEnabled());
+    }
+    QCoreApplication::removeTranslator(&addressLike);
 }

@@ -9,6 +9,7 @@
 #include "widgets/accessibility_marks.h"
 #include "widgets/flat_color_button.h"
 #include "widgets/glossy_button.h"
+#include "widgets/picture.h"
 #include "widgets/text_fit.h"
 
 #include <QAbstractScrollArea>
@@ -242,6 +243,8 @@ protected:
         } else {
             translator = std::make_unique<QTranslator>();
             ASSERT_EQ(LoadCatalogue(*translator, {language}), language);
+            // The about and support pictures have words in them too.
+            SetPictureLanguage(language);
         }
         QCoreApplication::installTranslator(translator.get());
         mensor = std::make_unique<Mensor>(fake.environment(), SampleInstallation());
@@ -251,6 +254,7 @@ protected:
     {
         mensor.reset();
         QCoreApplication::removeTranslator(translator.get());
+        SetPictureLanguage(QString());
     }
 
     void show(QWidget& window)
