@@ -1111,7 +1111,7 @@
     <name>PlatformChoice</name>
     <message>
         <source>DISPLAY is not set</source>
-        <translation>Η DISPLAY δεν έχει οριστεί</translation>
+        <translation>Η μεταβλητή DISPLAY δεν έχει οριστεί</translation>
     </message>
     <message>
         <source>no X display answers at %1</source>
@@ -1131,7 +1131,7 @@
     </message>
     <message>
         <source>Qt has no platform plugin &quot;%1&quot; (it has %2)</source>
-        <translation>Η Qt δεν έχει πρόσθετο πλατφόρμας «%1» (έχει %2)</translation>
+        <translation>Το Qt δεν έχει πρόσθετο πλατφόρμας «%1» (έχει %2)</translation>
     </message>
     <message>
         <source>this Wayland session has no Qt Wayland plugin</source>

@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>QT_QPA_PLATFORM=%1 cannot start here: %2. Starting on %3 instead.</source>
-        <translation>QT_QPA_PLATFORM=%1 no puede iniciarse aquí: %2. Se inicia en %3.</translation>
+        <translation>QT_QPA_PLATFORM=%1 no puede iniciarse aquí: %2. Se inicia en %3 en su lugar.</translation>
     </message>
 </context>
 <context>
