@@ -14,7 +14,7 @@ here=$(dirname "$0")
 source "$here/xvfb.sh"
 source "$here/idle_common.sh"
 copy=$(fresh_copy "$bin")
-trap 'kill $xvfb ${app:-} ${yardstick:-} 2>/dev/null || true; rm -rf "$copy"' EXIT
+trap 'kill $xvfb ${app:-} ${yardstick:-} 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$copy"' EXIT
 
 "$copy/Mensor2" >/dev/null 2>&1 &
 app=$!
