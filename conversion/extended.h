@@ -20,9 +20,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE__)
-#include <xmmintrin.h>
-#endif
 
 namespace mensor {
 inline namespace MENSOR_EXTENDED_ABI {
@@ -30,13 +27,14 @@ inline namespace MENSOR_EXTENDED_ABI {
 using Extended = long double;
 
 // The x87 computes, and the C library reads text and rounds to double, as the
-// thread's floating-point environment says, and that belongs to anyone in the
-// process: a library may call fesetround, a driver lower the x87 precision,
-// and Windows starts its threads at 53 bits. A scope sets what the results
-// assume for its lifetime: every exception masked, 64-bit precision, round to
-// nearest; on SSE too, whose rounding a double computation would follow. It
-// gives the caller's environment back at its end, exception flags included,
-// and costs a few cycles where the environment is already so. Scopes nest.
+// thread's x87 control word says, and that belongs to anyone in the process:
+// a library may call fesetround, a driver lower the x87 precision, and Windows
+// starts its threads at 53 bits. A scope sets what the results assume for its
+// lifetime: every exception masked, 64-bit precision, round to nearest. It
+// gives the caller's control word and exception flags back at its end. SSE's
+// rounding is left alone: nothing in a scope rounds there (long double to
+// double is an x87 store). Scopes nest; the cost is a few x87 instructions,
+// the most of it clearing the flags the computation raised.
 class ExtendedScope
 {
 public:
@@ -46,12 +44,6 @@ public:
         __asm__ volatile("fnstsw %0" : "=m"(status_));
         if (control_ != kControl)
             __asm__ volatile("fldcw %0" : : "m"(kControl) : "memory");
-#if defined(__SSE__)
-        sse_ = _mm_getcsr();
-        const unsigned int wanted = (sse_ & kSseFlags) | kSseControl;
-        if (sse_ != wanted)
-            _mm_setcsr(wanted);
-#endif
     }
 
     ~ExtendedScope()
@@ -62,28 +54,20 @@ public:
             RestoreFlags();
         if (control_ != kControl)
             __asm__ volatile("fldcw %0" : : "m"(control_) : "memory");
-#if defined(__SSE__)
-        if (_mm_getcsr() != sse_)
-            _mm_setcsr(sse_);
-#endif
     }
 
     ExtendedScope(const ExtendedScope&) = delete;
     ExtendedScope& operator=(const ExtendedScope&) = delete;
 
 private:
-    // x87 control word: exceptions masked (bits 0-5), 64-bit precision
-    // (bits 8-9 set), round to nearest (bits 10-11 clear).
+    // Control word: exceptions masked (bits 0-5), 64-bit precision (bits 8-9
+    // set), round to nearest (bits 10-11 clear).
     static constexpr std::uint16_t kControl = 0x037F;
-    // x87 status word: the six exception flags, stack fault and error summary.
+    // Status word: the six exception flags, stack fault and error summary.
     static constexpr std::uint16_t kFlags = 0x00FF;
-    // MXCSR: exceptions masked, round to nearest, no flush to zero, and its
-    // six exception flags.
-    static constexpr unsigned int kSseControl = 0x1F80;
-    static constexpr unsigned int kSseFlags = 0x003F;
 
     // The x87 clears its flags only all at once, or through its whole
-    // environment; the caller had none raised, mostly.
+    // environment (four times slower); mostly the caller had none raised.
     void RestoreFlags() noexcept
     {
         if ((status_ & kFlags) == 0) {
@@ -103,9 +87,6 @@ private:
 
     std::uint16_t control_;
     std::uint16_t status_;
-#if defined(__SSE__)
-    unsigned int sse_;
-#endif
 };
 
 constexpr long double operator""_x87(long double value)
