@@ -99,12 +99,14 @@ long long PositionalDecimals(const std::string& canonical)
     return fraction + (negative ? exponent : -exponent);
 }
 
-// `canonical` (not zero) moved away from zero or towards it by one unit of a
-// digit beyond its last.
+// `canonical` moved away from zero or towards it by one unit of a digit
+// beyond its last; a zero stays as it is.
 std::string Nudged(const std::string& canonical, bool awayFromZero)
 {
     const std::size_t e = std::min(canonical.find('e'), canonical.size());
     std::string text = canonical.substr(0, e);
+    if (!awayFromZero && text.find_first_of("123456789") == std::string::npos)
+        return canonical;
     if (text.find('.') == std::string::npos)
         text += '.';
     text += awayFromZero ? '1' : '0';
@@ -130,7 +132,8 @@ Extended ReadCanonical(const std::string& canonical)
     return ReadSoftExtended(canonical);
 #else
     const long double value = ReadWithLibrary(canonical);
-    // Such a misreading lies below the right value, so it is subnormal or zero.
+    // Such a misreading lies nearer zero than the right value, so it is
+    // subnormal or zero.
     if (canonical.size() < kShortestExactSubnormal || std::fabs(value) >= LDBL_MIN ||
         PositionalDecimals(canonical) < kSubnormalTieDecimals)
         return value;

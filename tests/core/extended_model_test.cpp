@@ -149,6 +149,9 @@ std::vector<TextCase> HardTexts()
         {"a tie among the largest subnormals", ExactText(2 * kAboveTie + 1, kSubnormalUnit - 1)},
         {"a quarter unit above a tie, the even side above",
          ExactText(2 * kAboveTie + 3, kSubnormalUnit - 1, 1)},
+        {"negative zero in twenty thousand decimals", LongText("-0.", 20000, '0', "")},
+        {"thirds of a subnormal in seventeen thousand decimals",
+         LongText(LongText("0.", 4940, '0', ""), 12000, '3', "")},
     };
     return cases;
 }
