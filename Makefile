@@ -15,7 +15,7 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libmpfr-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test sanitize bench fuzz package package-test \
+.PHONY: all deps configure build test sanitize bench fuzz fuzz-build fuzz-replay package package-test \
         test-debian13 package-test-debian13 test-arm64 run format clean
 
 all: build
@@ -58,10 +58,14 @@ sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Every fuzz target (tests/fuzz) for FUZZ_SECONDS each, built with clang,
-# libFuzzer and the address, leak and undefined-behaviour sanitizers in a build
-# folder of its own. Each runs on a copy of its seeds; any crash, finding, leak
-# or input slower than 10 s fails, leaving the input in FUZZ_DIR/artifacts.
+# The fuzz targets (tests/fuzz), built with clang, libFuzzer and the address,
+# leak and undefined-behaviour sanitizers in a build folder of their own.
+# `make fuzz-replay` runs each once over its seeds and every past finding
+# (tests/fuzz/findings/<target>/): CI runs it, so it fails only where a change
+# breaks an input known to pass. `make fuzz` is the long random search, each
+# target for FUZZ_SECONDS from its seeds and findings, outside CI. Either fails
+# on any crash, broken property, leak or input slower than 10 s; `make fuzz`
+# leaves the input in FUZZ_DIR/artifacts (keep it in the findings once fixed).
 # clang is needed for this alone, so `make deps` leaves it out.
 FUZZ_DEPS := clang libclang-rt-14-dev
 FUZZ_DIR ?= build-fuzz
@@ -70,21 +74,43 @@ FUZZ_TARGETS := fuzz_number_text fuzz_format_result fuzz_settings_file fuzz_colo
                 fuzz_clipboard_offer fuzz_mail fuzz_cli_batch fuzz_extended_model
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined \
               -fno-omit-frame-pointer -g -O1
+FUZZ_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# A target's known inputs: its seeds and past findings.
+FUZZ_INPUTS = tests/fuzz/seeds/$$t tests/fuzz/findings/$$t
 
-fuzz:
+fuzz-build:
 	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(FUZZ_DEPS)"
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DMENSOR_BUILD_FUZZ=ON -DMENSOR_BUILD_TESTS=OFF \
 	  $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+
+fuzz-replay: fuzz-build
+	@failed=""; \
+	for t in $(FUZZ_TARGETS); do \
+	  log=$(FUZZ_DIR)/logs/$$t-replay.log; mkdir -p $(FUZZ_DIR)/logs; \
+	  inputs=$$(find $(FUZZ_INPUTS) -type f 2>/dev/null | sort); \
+	  if [ -z "$$inputs" ]; then echo "$$t: no seeds"; failed="$$failed $$t"; continue; fi; \
+	  $(FUZZ_ENV) $(FUZZ_DIR)/bin/$$t $$inputs -timeout=10 >$$log 2>&1; \
+	  rc=$$?; count=$$(echo "$$inputs" | wc -l); \
+	  if [ $$rc -eq 0 ]; then \
+	    echo "$$t: $$count inputs pass"; \
+	  else \
+	    echo "$$t: FAILED (exit $$rc); see $$log"; \
+	    grep -E -m 5 '^Running:|property broken|differ|ERROR|SUMMARY' $$log; \
+	    failed="$$failed $$t"; \
+	  fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz-replay: failed:$$failed"; exit 1; fi
+
+fuzz: fuzz-build
 	@failed=""; \
 	for t in $(FUZZ_TARGETS); do \
 	  corpus=$(FUZZ_DIR)/corpus/$$t; log=$(FUZZ_DIR)/logs/$$t.log; \
 	  rm -rf $$corpus; mkdir -p $$corpus $(FUZZ_DIR)/logs $(FUZZ_DIR)/artifacts; \
-	  cp tests/fuzz/seeds/$$t/* $$corpus/; \
+	  find $(FUZZ_INPUTS) -type f -exec cp {} $$corpus/ \; 2>/dev/null; \
 	  dict=""; [ -f tests/fuzz/$$t.dict ] && dict="-dict=tests/fuzz/$$t.dict"; \
-	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	    $(FUZZ_DIR)/bin/$$t $$corpus $$dict -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	  $(FUZZ_ENV) $(FUZZ_DIR)/bin/$$t $$corpus $$dict -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	    -detect_leaks=1 -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- \
 	    >$$log 2>&1; \
 	  rc=$$?; \
@@ -94,7 +120,7 @@ fuzz:
 	    echo "$$t: $${runs:-?} executions, $${speed:-?}/s"; \
 	  else \
 	    echo "$$t: FAILED (exit $$rc) after $${runs:-?} executions; see $$log"; \
-	    grep -E -m 5 'property broken|ERROR|SUMMARY' $$log; \
+	    grep -E -m 5 'property broken|differ|ERROR|SUMMARY' $$log; \
 	    failed="$$failed $$t"; \
 	  fi; \
 	done; \

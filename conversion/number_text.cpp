@@ -1,5 +1,7 @@
 #include "conversion/number_text.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -49,12 +51,11 @@ bool AboveRange(const std::string& canonical)
 }
 #endif
 
+#if MENSOR_X87_EXTENDED
 // `canonical` is ASCII: [-]digits[.digits][e[-]digits], always "." as point.
-Extended ReadCanonical(const std::string& canonical)
+long double ReadWithLibrary(const std::string& canonical)
 {
-#if !MENSOR_X87_EXTENDED
-    return ReadSoftExtended(canonical);
-#elif defined(__GLIBC__)
+#if defined(__GLIBC__)
     // One "C" locale for the whole run: strtold alone would follow setlocale().
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtold_l(canonical.c_str(), nullptr, cLocale);
@@ -70,6 +71,78 @@ Extended ReadCanonical(const std::string& canonical)
         return sign * (AboveRange(canonical) ? HUGE_VALL : 0.0L);
     }
     return value;
+#endif
+}
+
+// The readers of C libraries can misround the exact text of a subnormal that
+// takes 65 bits: glibc before 2.41 drops the 65th bit while it shifts the
+// significand onto the subnormal grid, so a value a hair above a tie reads as
+// the tie and goes to even (glibc bug 30220). Such a text, m × 2^-j with m odd
+// of 65 bits and j of 16447 or more, has over 11,500 significant digits.
+constexpr std::size_t kShortestExactSubnormal = 11'000;
+// The ties between subnormals, (2k + 1) × 2^-16446, are multiples of 10^-16446.
+constexpr long long kSubnormalTieDecimals = 16446;
+
+// The decimals of `canonical` written out without an exponent, saturated.
+long long PositionalDecimals(const std::string& canonical)
+{
+    const std::size_t e = std::min(canonical.find('e'), canonical.size());
+    const std::size_t point = canonical.find('.');
+    const long long fraction = point < e ? static_cast<long long>(e - point - 1) : 0;
+    long long exponent = 0;
+    std::size_t i = e + 1;
+    const bool negative = i < canonical.size() && canonical[i] == '-';
+    if (negative || (i < canonical.size() && canonical[i] == '+'))
+        ++i;
+    for (; i < canonical.size() && exponent < 1'000'000'000; ++i)
+        exponent = exponent * 10 + (canonical[i] - '0');
+    return fraction + (negative ? exponent : -exponent);
+}
+
+// `canonical` moved away from zero or towards it by one unit of a digit
+// beyond its last; a zero stays as it is.
+std::string Nudged(const std::string& canonical, bool awayFromZero)
+{
+    const std::size_t e = std::min(canonical.find('e'), canonical.size());
+    std::string text = canonical.substr(0, e);
+    if (!awayFromZero && text.find_first_of("123456789") == std::string::npos)
+        return canonical;
+    if (text.find('.') == std::string::npos)
+        text += '.';
+    text += awayFromZero ? '1' : '0';
+    if (!awayFromZero) {
+        for (auto it = text.rbegin(); it != text.rend(); ++it) {
+            if (*it == '.')
+                continue;
+            if (*it != '0') {
+                --*it;
+                break;
+            }
+            *it = '9';
+        }
+    }
+    return text + canonical.substr(e);
+}
+#endif
+
+// `canonical` is ASCII: [-]digits[.digits][e[-]digits], always "." as point.
+Extended ReadCanonical(const std::string& canonical)
+{
+#if !MENSOR_X87_EXTENDED
+    return ReadSoftExtended(canonical);
+#else
+    const long double value = ReadWithLibrary(canonical);
+    // Such a misreading lies nearer zero than the right value, so it is
+    // subnormal or zero.
+    if (canonical.size() < kShortestExactSubnormal || std::fabs(value) >= LDBL_MIN ||
+        PositionalDecimals(canonical) < kSubnormalTieDecimals)
+        return value;
+    // The texts a hair below and above are no binary fractions, so they are
+    // read right; no tie lies between them unless the text is one itself,
+    // and ties (64 bits at most) are read right too.
+    const long double below = ReadWithLibrary(Nudged(canonical, false));
+    const long double above = ReadWithLibrary(Nudged(canonical, true));
+    return below == above ? below : value;
 #endif
 }
 
@@ -191,6 +264,12 @@ std::optional<Extended> TextToExtended(std::string_view text, std::string_view d
     if (IsInfinite(value))
         return std::nullopt;
     return value;
+}
+
+bool IsNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    const ExtendedScope scope;
+    return TextToExtended(text, decimalSeparator).has_value();
 }
 
 std::string FormatResult(double value, int decimals)

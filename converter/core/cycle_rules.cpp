@@ -38,7 +38,7 @@ std::optional<QString> ClipboardOffer(const QString& clipboardText, QChar separa
     if (clipboardText.isEmpty())
         return std::nullopt;
     QString offer = WithDecimalSeparator(clipboardText, separator);
-    if (!TextToExtended(offer.toStdString(), QString(separator).toStdString()))
+    if (!IsNumber(offer.toStdString(), QString(separator).toStdString()))
         return std::nullopt;
     return offer;
 }

@@ -9,11 +9,14 @@
 #include "tests/differential/arithmetic_probe.h"
 #include "tests/differential/exact_text.h"
 
+#include <cfenv>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
+#include <xmmintrin.h>
 
 namespace mensor::probe {
 
@@ -59,6 +62,12 @@ std::string Exact(std::uint64_t m, int e)
     return ExactText(m, e);
 }
 
+std::string Negative(const std::string& text)
+{
+    std::string negative = "-";
+    return negative.append(text);
+}
+
 // `before`, `count` times `digit`, `after`.
 std::string LongText(std::string_view before, std::size_t count, char digit, std::string_view after)
 {
@@ -70,6 +79,8 @@ std::string LongText(std::string_view before, std::size_t count, char digit, std
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63; // the leading significand bit
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 constexpr int kSubnormalUnit = -16445; // the smallest subnormal is 2^-16445
+// An even significand among the largest subnormals (63 bits).
+constexpr std::uint64_t kAboveTie = 0x5EDE'DEDE'DEDE'DEDEULL;
 
 struct TextCase
 {
@@ -131,8 +142,77 @@ std::vector<TextCase> HardTexts()
          Midpoint((std::uint64_t{1} << 53) - 1, 971)},
         {"just below that double tie", Below(Midpoint((std::uint64_t{1} << 53) - 1, 971))},
         {"blanks and a comma", "  -2,5  "},
+        // Exact texts of subnormals that take 65 bits, a hair above a tie
+        // (glibc before 2.41 reads them as the tie), and the tie itself.
+        {"a quarter unit above a tie among the largest subnormals",
+         Negative(ExactText(2 * kAboveTie + 1, kSubnormalUnit - 1, 1))},
+        {"a tie among the largest subnormals", ExactText(2 * kAboveTie + 1, kSubnormalUnit - 1)},
+        {"a quarter unit above a tie, the even side above",
+         ExactText(2 * kAboveTie + 3, kSubnormalUnit - 1, 1)},
+        {"negative zero in twenty thousand decimals", LongText("-0.", 20000, '0', "")},
+        {"thirds of a subnormal in seventeen thousand decimals",
+         LongText(LongText("0.", 4940, '0', ""), 12000, '3', "")},
     };
     return cases;
+}
+
+struct Operation
+{
+    const char* name;
+    std::string a;
+    char op;
+    std::string b;
+};
+
+std::vector<Operation> HardOperations()
+{
+    const std::string maxValue = Exact(kAllOnes, 16320);
+    const std::string smallest = Exact(1, kSubnormalUnit);
+    const std::string smallestNormal = Exact(kTop, -16445);
+    return {
+        {"exponents 65 apart", "1", '-', Exact(3, -66)},
+        {"exponents 65 apart, the other way", Exact(3, -66), '-', "1"},
+        {"exponents 64 apart", "1", '-', Exact(3, -65)},
+        {"exponents 66 apart", "1", '-', Exact(3, -67)},
+        {"sum at a tie", Exact(kTop + 1, 0), '+', "0.5"},
+        {"sum just past a tie", Exact(kTop + 1, 0), '+', Exact(kTop + 1, -64)},
+        {"cancellation to zero is positive", "2.5", '-', "2.5"},
+        {"negative zero plus zero", "-0", '+', "0"},
+        {"negative zero times a number", "-0", '*', "3"},
+        {"overflow in a sum", maxValue, '+', maxValue},
+        {"overflow in a product", maxValue, '*', "1.0000000000000000001"},
+        {"overflow in a quotient", maxValue, '/', "0.5"},
+        {"largest value survives a tiny sum", maxValue, '+', "1"},
+        {"a third", "1", '/', "3"},
+        {"two thirds", "2", '/', "3"},
+        {"tenth times ten", "0.1", '*', "10"},
+        {"a tenth plus a third", "0.1", '+', Exact(0xAAAAAAAAAAAAAAABULL, -65)},
+        {"normal into subnormal", smallestNormal, '*', "0.5"},
+        {"subnormal times a third", Exact(3, kSubnormalUnit), '/', "3"},
+        {"half the smallest subnormal ties to zero", smallest, '/', "2"},
+        {"one and a half subnormal units tie to two", Exact(3, kSubnormalUnit), '/', "2"},
+        {"just above half the smallest subnormal", smallest, '/', Exact(kAllOnes, -63)},
+        {"just below half the smallest subnormal", smallest, '/', Exact(kTop + 1, -62)},
+        // Products that round to exactly half the smallest subnormal at 64 bits
+        // first: the side of the exact value decides, not the tie.
+        {"rounded down to half the smallest subnormal", Exact(kTop + 1, -128), '*',
+         Exact(kAllOnes, -16445)},
+        {"rounded up to half the smallest subnormal", Exact(kAllOnes - 1, -128), '*',
+         Exact(kTop + 1, -16445)},
+        {"subnormal difference", Exact(kTop, -16445), '-', Exact(kTop - 1, -16445)},
+        {"subnormal sum reaches the normal range", Exact(kTop - 1, -16445), '+', smallest},
+        {"product below the range", smallest, '*', smallest},
+        {"division by zero", "1", '/', "0"},
+        {"zero by zero", "0", '/', "0"},
+        {"double subnormal after both roundings", Exact(1, -1000), '*', Exact(kTop + 3, -138)},
+        // Found by fuzzing: the divisor's text, exact to 65 bits, was read as
+        // the tie below it.
+        {"subnormal over a subnormal read a quarter unit above a tie",
+         "-38936120958834906413752e-4956", '/',
+         Negative(ExactText(2 * kAboveTie + 1, kSubnormalUnit - 1, 1))},
+        {"a subnormal read a quarter unit above a tie times one", "1", '*',
+         ExactText(2 * kAboveTie + 1, kSubnormalUnit - 1, 1)},
+    };
 }
 
 void ExpectSameReading(const TextCase& c)
@@ -161,51 +241,7 @@ TEST(ExtendedModel, ReadsTheTemperatureConstantsAsTheX87Does)
 
 TEST(ExtendedModel, ComputesTheHardCasesAsTheX87Does)
 {
-    const std::string maxValue = Exact(kAllOnes, 16320);
-    const std::string smallest = Exact(1, kSubnormalUnit);
-    const std::string smallestNormal = Exact(kTop, -16445);
-    const struct
-    {
-        const char* name;
-        std::string a;
-        char op;
-        std::string b;
-    } cases[] = {
-        {"exponents 65 apart", "1", '-', Exact(3, -66)},
-        {"exponents 65 apart, the other way", Exact(3, -66), '-', "1"},
-        {"exponents 64 apart", "1", '-', Exact(3, -65)},
-        {"exponents 66 apart", "1", '-', Exact(3, -67)},
-        {"sum at a tie", Exact(kTop + 1, 0), '+', "0.5"},
-        {"sum just past a tie", Exact(kTop + 1, 0), '+', Exact(kTop + 1, -64)},
-        {"cancellation to zero is positive", "2.5", '-', "2.5"},
-        {"negative zero plus zero", "-0", '+', "0"},
-        {"negative zero times a number", "-0", '*', "3"},
-        {"overflow in a sum", maxValue, '+', maxValue},
-        {"overflow in a product", maxValue, '*', "1.0000000000000000001"},
-        {"overflow in a quotient", maxValue, '/', "0.5"},
-        {"largest value survives a tiny sum", maxValue, '+', "1"},
-        {"a third", "1", '/', "3"},
-        {"tenth times ten", "0.1", '*', "10"},
-        {"normal into subnormal", smallestNormal, '*', "0.5"},
-        {"subnormal times a third", Exact(3, kSubnormalUnit), '/', "3"},
-        {"half the smallest subnormal ties to zero", smallest, '/', "2"},
-        {"one and a half subnormal units tie to two", Exact(3, kSubnormalUnit), '/', "2"},
-        {"just above half the smallest subnormal", smallest, '/', Exact(kAllOnes, -63)},
-        {"just below half the smallest subnormal", smallest, '/', Exact(kTop + 1, -62)},
-        // Products that round to exactly half the smallest subnormal at 64 bits
-        // first: the side of the exact value decides, not the tie.
-        {"rounded down to half the smallest subnormal", Exact(kTop + 1, -128), '*',
-         Exact(kAllOnes, -16445)},
-        {"rounded up to half the smallest subnormal", Exact(kAllOnes - 1, -128), '*',
-         Exact(kTop + 1, -16445)},
-        {"subnormal difference", Exact(kTop, -16445), '-', Exact(kTop - 1, -16445)},
-        {"subnormal sum reaches the normal range", Exact(kTop - 1, -16445), '+', smallest},
-        {"product below the range", smallest, '*', smallest},
-        {"division by zero", "1", '/', "0"},
-        {"zero by zero", "0", '/', "0"},
-        {"double subnormal after both roundings", Exact(1, -1000), '*', Exact(kTop + 3, -138)},
-    };
-    for (const auto& c : cases) {
+    for (const Operation& c : HardOperations()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(kModel.binary(c.a, c.op, c.b), kHardware.binary(c.a, c.op, c.b));
     }
@@ -341,4 +377,171 @@ TEST(ExtendedModel, ConvertsEveryCataloguePairAsTheX87Does)
             }
         }
     }
+}
+
+namespace {
+
+std::uint16_t X87Control()
+{
+    std::uint16_t word;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void SetX87Control(std::uint16_t word)
+{
+    __asm__ volatile("fldcw %0" : : "m"(word));
+}
+
+std::uint16_t X87Status()
+{
+    std::uint16_t word;
+    __asm__ volatile("fnstsw %0" : "=m"(word));
+    return word;
+}
+
+// What a caller of the engine can see of its floating-point environment.
+struct Environment
+{
+    std::uint16_t x87Control = 0;
+    std::uint16_t x87Flags = 0;
+    unsigned int sse = 0; // control and flags
+    int raised = 0;
+
+    bool operator==(const Environment&) const = default;
+};
+
+Environment Current()
+{
+    return {X87Control(), static_cast<std::uint16_t>(X87Status() & 0xFF), _mm_getcsr(),
+            std::fetestexcept(FE_ALL_EXCEPT)};
+}
+
+void PrintTo(const Environment& e, std::ostream* os)
+{
+    *os << std::hex << "x87 control " << e.x87Control << ", x87 flags " << e.x87Flags << ", mxcsr "
+        << e.sse << ", raised " << e.raised << std::dec;
+}
+
+std::string Describe(const Outcome& outcome)
+{
+    return testing::PrintToString(outcome);
+}
+
+std::string Describe(const CalcNumber& number)
+{
+    return testing::PrintToString(number);
+}
+
+// The x87 precision control (bits 8 and 9 of its control word).
+constexpr std::uint16_t k24Bits = 0x0000;
+constexpr std::uint16_t k53Bits = 0x0200;
+constexpr std::uint16_t k64Bits = 0x0300;
+
+// Every hard case through the hardware: readings, operations, every
+// temperature pair and conversions of the catalogue, as "name: result".
+std::vector<std::string> HardResults()
+{
+    std::vector<std::string> results;
+    for (const TextCase& c : HardTexts()) {
+        const std::string_view separator = c.text.find(',') != std::string::npos ? "," : ".";
+        results.push_back(c.name + ": " + Describe(kHardware.read(c.text, separator)));
+    }
+    for (const Operation& c : HardOperations())
+        results.push_back(std::string(c.name) + ": " + Describe(kHardware.binary(c.a, c.op, c.b)));
+    for (int from = 0; from < kTemperatureScaleCount; ++from) {
+        for (int to = 0; to < kTemperatureScaleCount; ++to) {
+            for (std::string_view input : {"36.6", "-17.8", "0.1", "1e-4940"}) {
+                results.push_back(std::to_string(from) + " -> " + std::to_string(to) + ": " +
+                                  std::string(input) + ": " +
+                                  Describe(kHardware.temperature(from, to, input, ".")));
+            }
+        }
+    }
+    for (TMeasureCategory category : {mcFinancial, mcDistances, mcWeights}) {
+        const auto names = MeasureList(category);
+        for (std::size_t i = 0; i + 1 < names.size(); i += 3) {
+            const CalcRequest request{
+                .category = category, .source = names[i], .target = names[i + 1], .input = "0.3"};
+            results.push_back(std::string(names[i]) + " -> " + std::string(names[i + 1]) + ": " +
+                              Describe(kHardware.convert(request)));
+        }
+    }
+    return results;
+}
+
+// The thread's floating-point environment put back after each test.
+class Environments : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(std::fegetenv(&saved_), 0);
+        ASSERT_EQ(std::fesetenv(FE_DFL_ENV), 0);
+        reference_ = HardResults();
+    }
+
+    void TearDown() override { std::fesetenv(&saved_); }
+
+    std::vector<std::string> reference_;
+
+private:
+    std::fenv_t saved_;
+};
+
+} // namespace
+
+// A library that calls fesetround, a driver that lowers the x87 precision or
+// a thread started with 53 bits must not change a digit, and the engine hands
+// the caller's environment back as it found it, its exception flags included.
+TEST_F(Environments, EveryEnvironmentGivesTheSameResultsAndGetsItselfBack)
+{
+    const struct
+    {
+        const char* name;
+        int rounding;
+        std::uint16_t precision;
+        int raised;
+    } environments[] = {
+        {"rounding upward", FE_UPWARD, k64Bits, 0},
+        {"rounding downward", FE_DOWNWARD, k64Bits, FE_INEXACT},
+        {"rounding toward zero", FE_TOWARDZERO, k64Bits, 0},
+        {"53-bit precision", FE_TONEAREST, k53Bits, FE_DIVBYZERO},
+        {"24-bit precision", FE_TONEAREST, k24Bits, 0},
+        {"53-bit precision rounding upward", FE_UPWARD, k53Bits, FE_UNDERFLOW | FE_INEXACT},
+    };
+    for (const auto& e : environments) {
+        SCOPED_TRACE(e.name);
+        ASSERT_EQ(std::fesetround(e.rounding), 0);
+        SetX87Control(static_cast<std::uint16_t>((X87Control() & ~k64Bits) | e.precision));
+        std::feclearexcept(FE_ALL_EXCEPT);
+        if (e.raised != 0)
+            std::feraiseexcept(e.raised);
+        const Environment before = Current();
+        const std::vector<std::string> results = HardResults();
+        EXPECT_EQ(Current(), before);
+        ASSERT_EQ(results.size(), reference_.size());
+        for (std::size_t i = 0; i < results.size(); ++i)
+            EXPECT_EQ(results[i], reference_[i]);
+        ASSERT_EQ(std::fesetenv(FE_DFL_ENV), 0);
+    }
+}
+
+// Windows starts its threads at 53-bit precision (Wine's CreateThread with
+// the control word 0x027F); here one rounds upward too.
+TEST_F(Environments, AThreadStartedAt53BitsRoundingUpwardGivesTheSameResults)
+{
+    std::vector<std::string> results;
+    Environment before;
+    Environment after;
+    std::thread([&] {
+        SetX87Control(0x027F);
+        std::fesetround(FE_UPWARD);
+        before = Current();
+        results = HardResults();
+        after = Current();
+    }).join();
+    EXPECT_EQ(before.x87Control, 0x0A7F);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(results, reference_);
 }

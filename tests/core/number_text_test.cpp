@@ -1,4 +1,5 @@
 #include "conversion/number_text.h"
+#include "tests/differential/exact_text.h"
 
 #include <clocale>
 #include <cmath>
@@ -14,6 +15,7 @@ namespace {
 // Whether `text` reads as exactly `expected`, sign of zero included.
 void ExpectReads(std::string_view text, std::string_view separator, std::optional<double> expected)
 {
+    const ExtendedScope scope;
     const auto value = TextToExtended(text, separator);
     ASSERT_EQ(value.has_value(), expected.has_value());
     if (value) {
@@ -102,7 +104,12 @@ TEST(TextToExtended, RoundsCorrectlyToExtendedPrecision)
         {"beyond double", "1e400", "452f:da763fc8cb9ff9e6"},
         {"below the smallest subnormal's half", "1e-4952", "0000:0000000000000000"},
         {"negative zero", "-0", "8000:0000000000000000"},
+        // (k + 3/4) × 2^-16445 in all its 11,523 digits: a C library may read
+        // the tie below it (glibc before 2.41 does).
+        {"a quarter unit above a tie among the largest subnormals",
+         probe::ExactText(2 * 0x5EDE'DEDE'DEDE'DEDEULL + 1, -16446, 1), "0000:5edededededededf"},
     };
+    const ExtendedScope scope;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto value = TextToExtended(c.text, ".");

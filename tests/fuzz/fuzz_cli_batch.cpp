@@ -77,8 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             failed = true;
             continue;
         }
-        Check(mensor::TextToExtended(answer, ".").has_value(), "a result that is no number",
-              output);
+        Check(mensor::IsNumber(answer, "."), "a result that is no number", output);
         Check(answers >= lines.size() || !IsTime(CategoryField(lines[answers])),
               "a result for the Time category", output);
     }

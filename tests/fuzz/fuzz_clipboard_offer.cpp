@@ -34,9 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!offer)
         return 0;
     Check(!text.isEmpty(), "an offer for an empty clipboard", text);
-    Check(
-        mensor::TextToExtended(offer->toStdString(), QString(separator).toStdString()).has_value(),
-        "the offer does not read with the separator", text);
+    Check(mensor::IsNumber(offer->toStdString(), QString(separator).toStdString()),
+          "the offer does not read with the separator", text);
     Check(offer->size() == text.size(), "the offer changed more than separators", text);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool replaced = text[i] == u'.' || text[i] == u',';

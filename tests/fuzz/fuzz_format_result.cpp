@@ -173,8 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The calculation never passes them on; whatever they give must not
         // pass for a number.
         Check(!text.empty(), "a non-finite value gives no text", value, decimals, text);
-        Check(!mensor::TextToExtended(text, ".").has_value(), "a non-finite value reads back",
-              value, decimals, text);
+        Check(!mensor::IsNumber(text, "."), "a non-finite value reads back", value, decimals, text);
         return 0;
     }
     // Decimals outside 0 to 10 are clamped.
@@ -184,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(mensor::FormatResult(value, 11) == text, "decimals over 10", value, decimals, text);
 
     const double magnitude = std::fabs(value);
+    const mensor::ExtendedScope scope;
     const auto read = mensor::TextToExtended(text, ".");
     Check(read.has_value(), "the text does not read back", value, decimals, text);
     Check(std::signbit(*read) == std::signbit(value), "the sign is lost", value, decimals, text);

@@ -57,6 +57,10 @@ void CompareWithStrtold(std::string_view text, const std::optional<mensor::Exten
         trimmed.remove_suffix(1);
     if (trimmed.empty() || !OnlyNumberCharacters(trimmed))
         return;
+    // From about 11,500 digits on a text can be a subnormal exact to 65 bits,
+    // which glibc before 2.41 misreads and the reader reads right.
+    if (trimmed.size() >= 11'000)
+        return;
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     const std::string copy(trimmed);
     char* end = nullptr;
@@ -91,6 +95,7 @@ void CompareWithStrtold(std::string_view text, const std::optional<mensor::Exten
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const mensor::ExtendedScope scope;
     const auto point = mensor::TextToExtended(text, ".");
     const auto comma = mensor::TextToExtended(text, ",");
 
