@@ -12,7 +12,8 @@ namespace {
 // The user's and the system's configuration and data folders of this run,
 // for the tests and every program they start: nothing of the machine's (an
 // installed package's file in /etc/xdg, the settings in the home folder)
-// may decide an outcome.
+// may decide an outcome. The home folder itself stays: the session bus
+// library finds its address there.
 void UseFoldersOf(const QTemporaryDir& run)
 {
     const struct
@@ -20,11 +21,10 @@ void UseFoldersOf(const QTemporaryDir& run)
         const char* variable;
         const char* folder;
     } folders[] = {
-        {"HOME", "home"},
-        {"XDG_CONFIG_HOME", "home/.config"},
-        {"XDG_DATA_HOME", "home/.local/share"},
-        {"XDG_CACHE_HOME", "home/.cache"},
-        {"XDG_STATE_HOME", "home/.local/state"},
+        {"XDG_CONFIG_HOME", "config"},
+        {"XDG_DATA_HOME", "data"},
+        {"XDG_CACHE_HOME", "cache"},
+        {"XDG_STATE_HOME", "state"},
         {"XDG_CONFIG_DIRS", "etc/xdg"},
     };
     for (const auto& f : folders) {
