@@ -45,7 +45,8 @@ test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Every test again under AddressSanitizer (with leak checks) and
-# UndefinedBehaviorSanitizer, in a build folder of its own; any finding fails.
+# UndefinedBehaviorSanitizer, in a build folder of its own; any finding fails
+# but what the system's display libraries leave behind (tests/gui/wayland_leaks.supp).
 SANITIZE_DIR ?= build-sanitize
 SANITIZERS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
@@ -56,6 +57,7 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/gui/wayland_leaks.supp \
 	  ctest --output-on-failure -j $(JOBS)
 
 # The fuzz targets (tests/fuzz), built with clang, libFuzzer and the address,

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The user's and the system's configuration and data folders of this run,
+// The user's and the system's configuration folders of this run,
 // for the tests and every program they start: nothing of the machine's (an
 // installed package's file in /etc/xdg, the settings in the home folder)
 // may decide an outcome. The home folder itself stays: the session bus
@@ -22,9 +22,6 @@ void UseFoldersOf(const QTemporaryDir& run)
         const char* folder;
     } folders[] = {
         {"XDG_CONFIG_HOME", "config"},
-        {"XDG_DATA_HOME", "data"},
-        {"XDG_CACHE_HOME", "cache"},
-        {"XDG_STATE_HOME", "state"},
         {"XDG_CONFIG_DIRS", "etc/xdg"},
     };
     for (const auto& f : folders) {
