@@ -1,5 +1,6 @@
 #pragma once
 
+#include "converter/category_lists.h"
 #include "converter/converter_window.h"
 #include "tests/gui/fakes.h"
 
@@ -17,6 +18,25 @@ namespace mensor::testing_support {
 // The four buttons that act on the result, enabled only while there is one.
 inline const char* const kResultButtons[] = {"ButtonTransferTo", "ButtonCopyTo", "ButtonResetTo",
                                              "ButtonViceVersoTo"};
+
+// The entry of the measure `key` in `list`, whatever the language shows.
+inline QListWidgetItem* ItemOf(const QListWidget* list, const QString& key)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(kMeasureKeyRole).toString() == key)
+            return list->item(row);
+    }
+    return nullptr;
+}
+
+// Clicks the entry of `key`, wherever the language shows it.
+inline void ClickMeasure(QListWidget* list, const QString& key)
+{
+    QListWidgetItem* item = ItemOf(list, key);
+    ASSERT_NE(item, nullptr) << key.toStdString();
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
 
 // A shown converter window on fake seams, its timer stopped so that each test
 // runs the ticks itself.

@@ -9,7 +9,6 @@
 #include "widgets/text_fit.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
@@ -26,13 +25,8 @@ class FailureLine : public AlphaTest, public ::testing::WithParamInterface<std::
 protected:
     void SetUp() override
     {
-        const QString language = QString::fromStdString(GetParam());
-        if (language == QLatin1String(kPseudo)) {
-            translator = std::make_unique<PseudoTranslator>();
-        } else {
-            translator = std::make_unique<QTranslator>();
-            ASSERT_EQ(LoadCatalogue(*translator, {language}), language);
-        }
+        translator = CatalogueOf(GetParam());
+        ASSERT_NE(translator, nullptr) << "no catalogue " << GetParam();
         QCoreApplication::installTranslator(translator.get());
         AlphaTest::SetUp();
     }
@@ -47,17 +41,7 @@ protected:
 
     void selectKey(const char* list, const QString& key)
     {
-        QListWidget* widget = find<QListWidget>(list);
-        for (int row = 0; row < widget->count(); ++row) {
-            QListWidgetItem* item = widget->item(row);
-            if (item->data(kMeasureKeyRole).toString() == key) {
-                widget->scrollToItem(item);
-                QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                                  widget->visualItemRect(item).center());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no entry " << key.toStdString();
+        ClickMeasure(find<QListWidget>(list), key);
     }
 
     // `shown` fits the line's box as drawn in its font, and keeps every word
@@ -79,14 +63,7 @@ protected:
         }
     }
 
-    // Kept beside the fit check's pictures, for a look at the line in each language.
-    void keepPicture(const char* name)
-    {
-        const QString folder = QStringLiteral(MENSOR_SCREENSHOT_FOLDER);
-        QDir().mkpath(folder);
-        alpha->grab().save(folder + u'/' + QString::fromStdString(GetParam()) + u'-' +
-                           QLatin1String(name) + QStringLiteral(".png"));
-    }
+    void keepPicture(const char* name) { KeepPicture(*alpha, GetParam(), name); }
 
     std::unique_ptr<QTranslator> translator;
 };

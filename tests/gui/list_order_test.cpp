@@ -15,24 +15,6 @@ using namespace mensor::testing_support;
 
 namespace {
 
-QListWidgetItem* ItemOf(const QListWidget* list, const QString& key)
-{
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->data(kMeasureKeyRole).toString() == key)
-            return list->item(row);
-    }
-    return nullptr;
-}
-
-// Clicks the entry of `key`, wherever the language shows it.
-void ClickMeasure(QListWidget* list, const QString& key)
-{
-    QListWidgetItem* item = ItemOf(list, key);
-    ASSERT_NE(item, nullptr) << key.toStdString();
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
 QString SelectedKey(const QListWidget* list)
 {
     const QList<QListWidgetItem*> items = list->selectedItems();

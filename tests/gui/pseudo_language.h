@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QWidget>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,29 @@ inline std::vector<std::string> Languages()
         languages.push_back(file.section(u'_', 1).section(u'.', 0, 0).toStdString());
     languages.emplace_back(kPseudo);
     return languages;
+}
+
+// The catalogue of `language` ("de", or kPseudo), none when the program
+// has none for it.
+inline std::unique_ptr<QTranslator> CatalogueOf(const std::string& language)
+{
+    if (language == kPseudo)
+        return std::make_unique<PseudoTranslator>();
+    auto catalogue = std::make_unique<QTranslator>();
+    const QString name = QString::fromStdString(language);
+    if (LoadCatalogue(*catalogue, {name}) != name)
+        return nullptr;
+    return catalogue;
+}
+
+// Keeps a picture of `window` in `language` under the build folder, for a
+// look at each window in each language.
+inline void KeepPicture(QWidget& window, const std::string& language, const char* name)
+{
+    const QString folder = QStringLiteral(MENSOR_SCREENSHOT_FOLDER);
+    QDir().mkpath(folder);
+    window.grab().save(folder + u'/' + QString::fromStdString(language) + u'-' +
+                       QLatin1String(name) + QStringLiteral(".png"));
 }
 
 } // namespace mensor::testing_support

@@ -243,6 +243,32 @@ TEST(Startup, NormalUserKeepsSettingsInANewConfigurationFolder)
     EXPECT_FALSE(QFile::exists(installed + QStringLiteral("/Mensor2.ini")));
 }
 
+namespace {
+
+// The built program copied into `folder`, an installation file written at
+// `installation`, and a run with `home` as its home and configuration
+// folder, shown and then ended by SIGTERM.
+void RunCopyWithInstallation(const QString& folder, const QString& installation,
+                             const QString& home)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(installation).absolutePath()));
+    QFile file(installation);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Maker]\nMakerName=Example Maker\n");
+    file.close();
+    const QString program = folder + QStringLiteral("/Mensor2");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MENSOR_PROGRAM), program));
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("HOME"), home);
+    extra.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+
+    TracedProgram run(program, {}, extra);
+    EXPECT_TRUE(run.waitShown("TAlpha")) << run.output.constData();
+    EXPECT_TRUE(run.end(SIGTERM));
+}
+
+} // namespace
+
 // An installed program whose folder its user may write, as /usr/bin is for
 // root: it finds its installation file under its prefix, so it is no portable
 // copy and keeps its settings in the user's configuration folder.
@@ -258,21 +284,8 @@ TEST(Startup, InstalledProgramKeepsNoSettingsBesideItself)
     if (installation.isEmpty())
         GTEST_SKIP() << "built for a prefix whose installation file lies outside it (/usr)";
     ASSERT_TRUE(installation.startsWith(root.path()));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(installation).absolutePath()));
-    QFile file(installation);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Maker]\nMakerName=Example Maker\n");
-    file.close();
-    const QString program = bin + QStringLiteral("/Mensor2");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(MENSOR_PROGRAM), program));
     ASSERT_TRUE(QFileInfo(bin).isWritable());
-    QProcessEnvironment extra;
-    extra.insert(QStringLiteral("HOME"), home);
-    extra.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-
-    TracedProgram run(program, {}, extra);
-    EXPECT_TRUE(run.waitShown("TAlpha")) << run.output.constData();
-    EXPECT_TRUE(run.end(SIGTERM));
+    RunCopyWithInstallation(bin, installation, home);
     EXPECT_TRUE(QFile::exists(home + QStringLiteral("/config/Veltrana/Mensor2/Mensor2.ini")));
     EXPECT_FALSE(QFile::exists(bin + QStringLiteral("/Mensor2.ini")));
 }
@@ -293,20 +306,7 @@ TEST(Startup, CopyOutsideAnInstallTreeKeepsItsSettingsBesideItself)
     const QString installation =
         QDir::cleanPath(folder + u'/' + way + QStringLiteral("/Mensor2-installation.ini"));
     ASSERT_TRUE(installation.startsWith(root.path())) << qPrintable(installation);
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(installation).absolutePath()));
-    QFile file(installation);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Maker]\nMakerName=Example Maker\n");
-    file.close();
-    const QString program = folder + QStringLiteral("/Mensor2");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(MENSOR_PROGRAM), program));
-    QProcessEnvironment extra;
-    extra.insert(QStringLiteral("HOME"), home);
-    extra.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-
-    TracedProgram run(program, {}, extra);
-    EXPECT_TRUE(run.waitShown("TAlpha")) << run.output.constData();
-    EXPECT_TRUE(run.end(SIGTERM));
+    RunCopyWithInstallation(folder, installation, home);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Mensor2.ini")));
     EXPECT_FALSE(QFile::exists(home + QStringLiteral("/config/Veltrana/Mensor2/Mensor2.ini")));
 }

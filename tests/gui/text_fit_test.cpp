@@ -237,15 +237,11 @@ class TextFit : public ::testing::TestWithParam<std::string>
 protected:
     void SetUp() override
     {
-        const QString language = QString::fromStdString(GetParam());
-        if (language == QLatin1String(kPseudo)) {
-            translator = std::make_unique<PseudoTranslator>();
-        } else {
-            translator = std::make_unique<QTranslator>();
-            ASSERT_EQ(LoadCatalogue(*translator, {language}), language);
-            // The about and support pictures have words in them too.
-            SetPictureLanguage(language);
-        }
+        translator = CatalogueOf(GetParam());
+        ASSERT_NE(translator, nullptr) << "no catalogue " << GetParam();
+        // The about and support pictures have words in them too.
+        if (GetParam() != kPseudo)
+            SetPictureLanguage(QString::fromStdString(GetParam()));
         QCoreApplication::installTranslator(translator.get());
         mensor = std::make_unique<Mensor>(fake.environment(), SampleInstallation());
         mensor->alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
@@ -276,13 +272,7 @@ protected:
             about->TimerAboutTimer();
     }
     // Kept under the build folder, for a look at each window in each language.
-    void keepPicture(QWidget& window, const char* name)
-    {
-        const QString folder = QStringLiteral(MENSOR_SCREENSHOT_FOLDER);
-        QDir().mkpath(folder);
-        window.grab().save(folder + u'/' + QString::fromStdString(GetParam()) + u'-' +
-                           QLatin1String(name) + QStringLiteral(".png"));
-    }
+    void keepPicture(QWidget& window, const char* name) { KeepPicture(window, GetParam(), name); }
 
     FakeEnvironment fake;
     std::unique_ptr<QTranslator> translator;
