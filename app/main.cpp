@@ -2,9 +2,9 @@
 #include "app/platform_choice.h"
 #include "app/termination.h"
 #include "app/window_trace.h"
+#include "config/file_locations.h"
 #include "converter/category_lists.h"
-#include "converter/core/file_locations.h"
-#include "converter/desktop_environment.h"
+#include "environment/desktop_environment.h"
 #include "mail/mail_module.h"
 
 #include <QApplication>

@@ -21,29 +21,30 @@ static void InitResources()
 namespace mensor {
 
 Mensor::Mensor(Environment environment, const Installation& installation)
-    : alpha(environment), beta(installation, *environment.links), delta(),
-      epsilon(installation, environment), m_modal(environment.modal)
+    : converter(environment), support(installation, *environment.links), note(),
+      suggestion(installation, environment), m_modal(environment.modal)
 {
-    epsilon.setAddress(alpha.rememberedAddress());
-    QObject::connect(&epsilon, &TEpsilon::addressUsed, &alpha, &TAlpha::setRememberedAddress);
-    alpha.setSupportWindow(&beta);
-    alpha.setMailWindow(&epsilon);
-    alpha.setInstallation(installation);
-    for (QWidget* side : std::initializer_list<QWidget*>{&beta, &delta, &epsilon})
-        alpha.addSideWindow(side);
+    suggestion.setAddress(converter.rememberedAddress());
+    QObject::connect(&suggestion, &SuggestionWindow::addressUsed, &converter,
+                     &ConverterWindow::setRememberedAddress);
+    converter.setSupportWindow(&support);
+    converter.setMailWindow(&suggestion);
+    converter.setInstallation(installation);
+    for (QWidget* side : std::initializer_list<QWidget*>{&support, &note, &suggestion})
+        converter.addSideWindow(side);
 }
 
 void Mensor::start()
 {
-    RunNoteTrigger(alpha.restoredCategory(), alpha, delta);
-    if (!alpha.closing())
-        alpha.show();
+    RunNoteTrigger(converter.restoredCategory(), converter, note);
+    if (!converter.closing())
+        converter.show();
 }
 
 int Mensor::run()
 {
     start();
-    if (!alpha.closing()) {
+    if (!converter.closing()) {
         m_looping = true;
         QApplication::exec();
         m_looping = false;
@@ -54,7 +55,7 @@ int Mensor::run()
 void Mensor::end()
 {
     EndModalWindows();
-    alpha.close();
+    converter.close();
     // The converter's close asks the application to quit, which a window
     // may refuse; an end requested from outside is not up to the windows.
     // Every event loop returns, and one that a modal window would start
@@ -76,12 +77,12 @@ QString SettingsNotSavedText(const QString& error)
 
 int Mensor::shutDown()
 {
-    for (QWidget* side : std::initializer_list<QWidget*>{&epsilon, &delta, &beta})
+    for (QWidget* side : std::initializer_list<QWidget*>{&suggestion, &note, &support})
         side->hide();
-    const QString error = alpha.shutDown();
+    const QString error = converter.shutDown();
     if (error.isEmpty())
         return 0;
-    if (alpha.closedByUser()) {
+    if (converter.closedByUser()) {
         m_modal->showError(nullptr, error);
         return 0;
     }
@@ -91,7 +92,7 @@ int Mensor::shutDown()
 
 void Mensor::commitData()
 {
-    const QString error = alpha.saveSettingsNow();
+    const QString error = converter.saveSettingsNow();
     if (!error.isEmpty())
         ReportToStandardError(SettingsNotSavedText(error));
 }
@@ -102,10 +103,10 @@ void ReportToStandardError(const QString& text)
     std::fflush(stderr);
 }
 
-void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note)
+void RunNoteTrigger(TMeasureCategory restored, ConverterWindow& converter, NoteWindow& note)
 {
     if (restored == mcTime)
-        alpha.presentSideWindow(note);
+        converter.presentSideWindow(note);
 }
 
 QString LoadEarlyCatalogue(QTranslator& catalogue, const QStringList& uiLanguages)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/installation.h"
 #include "converter/converter_window.h"
-#include "converter/core/installation.h"
 #include "side/note_window.h"
 #include "side/suggestion_window.h"
 #include "side/support_window.h"
@@ -39,10 +39,10 @@ public:
     // goes on (the user may still cancel the logout).
     void commitData();
 
-    TAlpha alpha;
-    TBeta beta;
-    TDelta delta;
-    TEpsilon epsilon;
+    ConverterWindow converter;
+    SupportWindow support;
+    NoteWindow note;
+    SuggestionWindow suggestion;
 
 private:
     ModalPresenter* m_modal;
@@ -50,7 +50,7 @@ private:
 };
 
 // Shows the note window when `restored` is the hidden Time category.
-void RunNoteTrigger(TMeasureCategory restored, TAlpha& alpha, TDelta& note);
+void RunNoteTrigger(TMeasureCategory restored, ConverterWindow& converter, NoteWindow& note);
 
 // One line on standard error, "Mensor2: " and `text`.
 void ReportToStandardError(const QString& text);

@@ -22,17 +22,17 @@ void Tick(benchmark::State& state)
     mensor::testing_support::FakeEnvironment fake;
     fake.random.fallback = 500;
     fake.clipboard.content = QStringLiteral("12.5");
-    mensor::TAlpha alpha(fake.environment());
-    alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
-    alpha.findChild<QScrollBar*>(QStringLiteral("ScrollBarExactness"))->setValue(10);
-    alpha.findChild<QRadioButton*>(QStringLiteral("RadioButtonFinancial"))->setChecked(true);
-    SelectText(alpha.findChild<QListWidget*>(QStringLiteral("ListBoxFrom")),
+    mensor::ConverterWindow converter(fake.environment());
+    converter.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
+    converter.findChild<QScrollBar*>(QStringLiteral("ScrollBarExactness"))->setValue(10);
+    converter.findChild<QRadioButton*>(QStringLiteral("RadioButtonFinancial"))->setChecked(true);
+    SelectText(converter.findChild<QListWidget*>(QStringLiteral("ListBoxFrom")),
                QStringLiteral("Rome: Quinarius Aureus (Caracalla)"));
-    SelectText(alpha.findChild<QListWidget*>(QStringLiteral("ListBoxTo")),
+    SelectText(converter.findChild<QListWidget*>(QStringLiteral("ListBoxTo")),
                QStringLiteral("Today: US Dollar (\u00D8 AD 2010)"));
-    alpha.TimerProgressTimer();
+    converter.TimerProgressTimer();
     for (auto _ : state)
-        alpha.TimerProgressTimer();
+        converter.TimerProgressTimer();
 }
 BENCHMARK(Tick);
 

@@ -14,14 +14,14 @@ namespace {
 void PaintWindow(benchmark::State& state)
 {
     mensor::testing_support::FakeEnvironment fake;
-    mensor::TAlpha alpha(fake.environment());
-    alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
-    alpha.show();
+    mensor::ConverterWindow converter(fake.environment());
+    converter.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
+    converter.show();
     QApplication::processEvents();
-    QImage frame(alpha.size(), QImage::Format_ARGB32_Premultiplied);
-    alpha.render(&frame);
+    QImage frame(converter.size(), QImage::Format_ARGB32_Premultiplied);
+    converter.render(&frame);
     for (auto _ : state) {
-        alpha.render(&frame);
+        converter.render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     }
 }

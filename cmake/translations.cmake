@@ -13,13 +13,14 @@ set(MENSOR_LANGUAGES de el en es fr it)
 set(MENSOR_TS_FOLDER ${PROJECT_SOURCE_DIR}/translations)
 
 # Everything the windows show comes from these; cli/ stays English.
-file(GLOB_RECURSE MENSOR_TRANSLATED_SOURCES CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
-    ${PROJECT_SOURCE_DIR}/converter/*.cpp ${PROJECT_SOURCE_DIR}/converter/*.h
-    ${PROJECT_SOURCE_DIR}/side/*.cpp ${PROJECT_SOURCE_DIR}/side/*.h
-    ${PROJECT_SOURCE_DIR}/widgets/*.cpp ${PROJECT_SOURCE_DIR}/widgets/*.h
-    ${PROJECT_SOURCE_DIR}/mail/*.cpp ${PROJECT_SOURCE_DIR}/mail/*.h
-    ${PROJECT_SOURCE_DIR}/resources/*.ui)
+set(MENSOR_TRANSLATED_ROOMS app config converter environment mail side widgets)
+set(MENSOR_TRANSLATED_GLOBS "")
+foreach(room IN LISTS MENSOR_TRANSLATED_ROOMS)
+    foreach(kind cpp h ui)
+        list(APPEND MENSOR_TRANSLATED_GLOBS ${PROJECT_SOURCE_DIR}/${room}/*.${kind})
+    endforeach()
+endforeach()
+file(GLOB_RECURSE MENSOR_TRANSLATED_SOURCES CONFIGURE_DEPENDS ${MENSOR_TRANSLATED_GLOBS})
 list(APPEND MENSOR_TRANSLATED_SOURCES
     ${PROJECT_SOURCE_DIR}/conversion/catalogue.cpp
     ${PROJECT_SOURCE_DIR}/conversion/catalogue_data.cpp)

@@ -15,7 +15,7 @@ namespace {
 QString AboutPictureText()
 {
     //: What the about picture says, read out by screen readers.
-    return TAlpha::tr(
+    return ConverterWindow::tr(
         "Mensor v2.0. Historical measures in the units of today. Mensor converts a value between "
         "the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England "
         "and the units in use today: areas, distances, liquids, money, weights, dry measures "
@@ -26,7 +26,7 @@ QString AboutPictureText()
 
 } // namespace
 
-void TAlpha::setUpAccessibility()
+void ConverterWindow::setUpAccessibility()
 {
     // In the title bar, which stays when the window is rolled up: what it
     // says is not said again on unrolling.
@@ -139,7 +139,7 @@ void TAlpha::setUpAccessibility()
             [this] { m_announcer->announce(tr("The original colours are back")); });
 }
 
-void TAlpha::setUpResultTeller()
+void ConverterWindow::setUpResultTeller()
 {
     m_resultTeller = new ResultTeller(*m_ui->EditTo, *m_announcer, this);
     const auto acted = [this] {

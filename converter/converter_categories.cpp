@@ -10,7 +10,7 @@
 
 namespace mensor {
 
-void TAlpha::SwitchCategory(TMeasureCategory category)
+void ConverterWindow::SwitchCategory(TMeasureCategory category)
 {
     if (!m_categoryButtons[category]->isChecked())
         return;
@@ -21,7 +21,7 @@ void TAlpha::SwitchCategory(TMeasureCategory category)
     RestyleCategoryButtons();
 }
 
-void TAlpha::RestyleCategoryButtons()
+void ConverterWindow::RestyleCategoryButtons()
 {
     // Three passes, as the look is built up: fonts, then backgrounds, then
     // caption colours.

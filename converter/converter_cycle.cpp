@@ -25,7 +25,7 @@ void ShowText(QLineEdit* field, const QString& text)
 
 } // namespace
 
-void TAlpha::TimerProgressTimer()
+void ConverterWindow::TimerProgressTimer()
 {
     m_ui->XProgress1->setPosition(m_cycle.stepActivity(m_ui->XProgress1->position()));
     m_ui->XProgress2->setPosition(m_ui->XProgress1->position());
@@ -49,7 +49,7 @@ void TAlpha::TimerProgressTimer()
         showPasteOffer(offer.number);
 }
 
-CycleInput TAlpha::cycleInput() const
+CycleInput ConverterWindow::cycleInput() const
 {
     CycleInput in;
     in.input = m_ui->EditFrom->text();
@@ -65,7 +65,7 @@ CycleInput TAlpha::cycleInput() const
     return in;
 }
 
-void TAlpha::showCycleMessage(const FailureMessage& failure)
+void ConverterWindow::showCycleMessage(const FailureMessage& failure)
 {
     const QString& message = failure.text;
     QLabel* label = m_ui->LabelCycleMessage;
@@ -83,7 +83,7 @@ void TAlpha::showCycleMessage(const FailureMessage& failure)
     }
 }
 
-void TAlpha::showPasteOffer(const std::optional<QString>& number)
+void ConverterWindow::showPasteOffer(const std::optional<QString>& number)
 {
     if (number) {
         ShowText(m_ui->EditMemoryPaste, *number);
@@ -93,7 +93,7 @@ void TAlpha::showPasteOffer(const std::optional<QString>& number)
     m_ui->ButtonMemoryPaste->setVisible(number.has_value());
 }
 
-void TAlpha::EditToChange()
+void ConverterWindow::EditToChange()
 {
     setResultButtonsEnabled(!m_ui->EditTo->text().isEmpty());
     // Counted, and perhaps answered with the support window, from the event
@@ -104,20 +104,20 @@ void TAlpha::EditToChange()
         this, [this] { m_supportTrigger.resultChanged(); }, Qt::QueuedConnection);
 }
 
-void TAlpha::setResultButtonsEnabled(bool enabled)
+void ConverterWindow::setResultButtonsEnabled(bool enabled)
 {
     for (FlatColorButton* button : m_resultButtons)
         button->setEnabled(enabled);
 }
 
-void TAlpha::showSupportWindow()
+void ConverterWindow::showSupportWindow()
 {
     if (!m_support)
         return;
     presentSideWindow(*m_support);
 }
 
-void TAlpha::ScrollBarExactnessChange()
+void ConverterWindow::ScrollBarExactnessChange()
 {
     const QString decimals = ExactnessText(m_ui->ScrollBarExactness->value());
     m_ui->LabelExactnessDecimals->setText(decimals);
@@ -125,24 +125,24 @@ void TAlpha::ScrollBarExactnessChange()
     SetValueText(m_ui->ScrollBarExactness, decimals);
 }
 
-void TAlpha::ButtonResetFromclick()
+void ConverterWindow::ButtonResetFromclick()
 {
     ShowText(m_ui->EditFrom, QStringLiteral("1"));
 }
 
-void TAlpha::ButtonResetToclick()
+void ConverterWindow::ButtonResetToclick()
 {
     m_ui->EditTo->clear();
 }
 
-void TAlpha::ButtonTransferToclick()
+void ConverterWindow::ButtonTransferToclick()
 {
     const QString result = m_ui->EditTo->text();
     if (!result.isEmpty())
         ShowText(m_ui->EditFrom, WithDecimalSeparator(result, m_cycle.separator()));
 }
 
-void TAlpha::ButtonViceVersoToclick()
+void ConverterWindow::ButtonViceVersoToclick()
 {
     // By position: each list may show a measure at a row of its own.
     const int from = SelectedPosition(m_ui->ListBoxFrom);
@@ -151,19 +151,19 @@ void TAlpha::ButtonViceVersoToclick()
     SelectPosition(m_ui->ListBoxTo, from);
 }
 
-void TAlpha::ButtonCopyToclick()
+void ConverterWindow::ButtonCopyToclick()
 {
     m_env.clipboard->setText(m_ui->EditTo->text());
     //: Said by the screen reader after the result went to the clipboard.
     m_announcer->announce(tr("Copied"));
 }
 
-void TAlpha::ButtonMemoryPasteClick()
+void ConverterWindow::ButtonMemoryPasteClick()
 {
     ShowText(m_ui->EditFrom, m_ui->EditMemoryPaste->text());
 }
 
-bool TAlpha::EditFromKeyPress(QChar typed)
+bool ConverterWindow::EditFromKeyPress(QChar typed)
 {
     QLineEdit* edit = m_ui->EditFrom;
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();

@@ -10,14 +10,14 @@
 
 namespace mensor {
 
-QPoint TAlpha::centredPosition() const
+QPoint ConverterWindow::centredPosition() const
 {
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QSize screen = primary ? primary->geometry().size() : QSize();
     return {screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2};
 }
 
-void TAlpha::LoadSettings()
+void ConverterWindow::LoadSettings()
 {
     m_usage = {};
     m_rememberedAddress = kDefaultAddress;
@@ -73,7 +73,7 @@ void TAlpha::LoadSettings()
     RestoreTheme(read.backgroundText, read.glowText);
 }
 
-QString TAlpha::SaveSettings()
+QString ConverterWindow::SaveSettings()
 {
     if (m_env.settingsFile.isEmpty())
         return {};

@@ -39,10 +39,10 @@ constexpr int kTickMilliseconds = 100;
 
 } // namespace
 
-TAlpha::TAlpha(Environment environment, QWidget* parent)
+ConverterWindow::ConverterWindow(Environment environment, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowSystemMenuHint),
-      m_ui(std::make_unique<Ui::TAlpha>()), m_env(environment),
+      m_ui(std::make_unique<Ui::ConverterWindow>()), m_env(environment),
       m_supportTrigger(
           *environment.random, [this] { return m_support && m_support->isVisible(); },
           [this] { showSupportWindow(); }),
@@ -92,11 +92,11 @@ TAlpha::TAlpha(Environment environment, QWidget* parent)
     // comes from the event loop, see EditToChange), and ticks go on in it.
     // Queued, every tick would cost the idle window a posted event and an
     // extra turn of its event loop.
-    connect(m_timerProgress, &QTimer::timeout, this, &TAlpha::TimerProgressTimer);
+    connect(m_timerProgress, &QTimer::timeout, this, &ConverterWindow::TimerProgressTimer);
     m_timerProgress->start();
 }
 
-void TAlpha::setUpFonts()
+void ConverterWindow::setUpFonts()
 {
     // Controls inside the groups use the window's regular font, not the bold
     // one of the group captions.
@@ -120,7 +120,7 @@ void TAlpha::setUpFonts()
     m_ui->LabelCycleMessage->setFont(messageFont);
 }
 
-void TAlpha::setUpDesignColors()
+void ConverterWindow::setUpDesignColors()
 {
     // Fixed colours of the design, in the platform's palette.
     FillBackground(m_ui->PanelTitle, Qt::black, ToQColor(clCaptionText));
@@ -147,7 +147,7 @@ void TAlpha::setUpDesignColors()
         button->setDisabledColors(ToQColor(clBtnFace), ToQColor(clBtnHighlight));
 }
 
-void TAlpha::connectControls()
+void ConverterWindow::connectControls()
 {
     auto* group = new QButtonGroup(this);
     for (TMeasureCategory category : kAllCategories) {
@@ -164,19 +164,19 @@ void TAlpha::connectControls()
     // Right and Up raise the exactness, as on a classic scroll bar.
     m_ui->ScrollBarExactness->setInvertedControls(false);
     m_ui->EditFrom->installEventFilter(this);
-    connect(m_ui->EditTo, &QLineEdit::textChanged, this, &TAlpha::EditToChange);
+    connect(m_ui->EditTo, &QLineEdit::textChanged, this, &ConverterWindow::EditToChange);
     connect(m_ui->ScrollBarExactness, &QScrollBar::valueChanged, this,
-            &TAlpha::ScrollBarExactnessChange);
-    const std::pair<QAbstractButton*, void (TAlpha::*)()> clicks[] = {
-        {m_ui->ButtonResetFrom, &TAlpha::ButtonResetFromclick},
-        {m_ui->ButtonResetTo, &TAlpha::ButtonResetToclick},
-        {m_ui->ButtonTransferTo, &TAlpha::ButtonTransferToclick},
-        {m_ui->ButtonViceVersoTo, &TAlpha::ButtonViceVersoToclick},
-        {m_ui->ButtonCopyTo, &TAlpha::ButtonCopyToclick},
-        {m_ui->ButtonMemoryPaste, &TAlpha::ButtonMemoryPasteClick},
-        {m_ui->ButtonExit, &TAlpha::ButtonExitClick},
-        {m_ui->ButtonClose, &TAlpha::ButtonExitClick},
-        {m_ui->ButtonMinimize, &TAlpha::ButtonMinimizeClick},
+            &ConverterWindow::ScrollBarExactnessChange);
+    const std::pair<QAbstractButton*, void (ConverterWindow::*)()> clicks[] = {
+        {m_ui->ButtonResetFrom, &ConverterWindow::ButtonResetFromclick},
+        {m_ui->ButtonResetTo, &ConverterWindow::ButtonResetToclick},
+        {m_ui->ButtonTransferTo, &ConverterWindow::ButtonTransferToclick},
+        {m_ui->ButtonViceVersoTo, &ConverterWindow::ButtonViceVersoToclick},
+        {m_ui->ButtonCopyTo, &ConverterWindow::ButtonCopyToclick},
+        {m_ui->ButtonMemoryPaste, &ConverterWindow::ButtonMemoryPasteClick},
+        {m_ui->ButtonExit, &ConverterWindow::ButtonExitClick},
+        {m_ui->ButtonClose, &ConverterWindow::ButtonExitClick},
+        {m_ui->ButtonMinimize, &ConverterWindow::ButtonMinimizeClick},
     };
     for (const auto& [button, handler] : clicks)
         connect(button, &QAbstractButton::clicked, this, handler);
@@ -211,7 +211,7 @@ void TAlpha::connectControls()
         dragger->addArea(area, WindowDragger::Cursor::Move);
 }
 
-void TAlpha::setUpTitleBarChrome()
+void ConverterWindow::setUpTitleBarChrome()
 {
     m_chrome = new TitleBarChrome(
         *this, *m_ui->PanelTitle, *m_ui->ButtonTop,
@@ -227,7 +227,7 @@ void TAlpha::setUpTitleBarChrome()
     hints->addList(m_ui->ListBoxTo);
 }
 
-void TAlpha::setUpTheme()
+void ConverterWindow::setUpTheme()
 {
     m_theme =
         new ThemeController({.window = this,
@@ -249,22 +249,22 @@ void TAlpha::setUpTheme()
             &ThemeController::ButtonRestoreColorClick);
 }
 
-const Theme& TAlpha::theme() const
+const Theme& ConverterWindow::theme() const
 {
     return m_theme->theme();
 }
 
-void TAlpha::RestoreTheme(const QString& backgroundText, const QString& glowText)
+void ConverterWindow::RestoreTheme(const QString& backgroundText, const QString& glowText)
 {
     m_theme->RestoreTheme(backgroundText, glowText);
 }
 
-void TAlpha::addSideWindow(QWidget* window)
+void ConverterWindow::addSideWindow(QWidget* window)
 {
     m_theme->addSideWindow(window);
 }
 
-void TAlpha::setUpHelpAndAbout()
+void ConverterWindow::setUpHelpAndAbout()
 {
     // The help line casts a black shadow one pixel down and right; it is wider
     // than the window, which cuts it off, and presses go through it.
@@ -299,21 +299,21 @@ void TAlpha::setUpHelpAndAbout()
     });
 }
 
-void TAlpha::setInstallation(const Installation& installation)
+void ConverterWindow::setInstallation(const Installation& installation)
 {
     m_aboutPanel->setInstallation(installation);
 }
 
-TAlpha::~TAlpha() = default;
+ConverterWindow::~ConverterWindow() = default;
 
-QString TAlpha::shutDown()
+QString ConverterWindow::shutDown()
 {
     m_closing = true;
     m_timerProgress->stop();
     return SaveSettings();
 }
 
-void TAlpha::presentSideWindow(QDialog& window)
+void ConverterWindow::presentSideWindow(QDialog& window)
 {
     if (m_closing)
         return;
@@ -330,18 +330,18 @@ void TAlpha::presentSideWindow(QDialog& window)
     m_env.modal->showModal(window);
 }
 
-void TAlpha::ButtonExitClick()
+void ConverterWindow::ButtonExitClick()
 {
     m_closedByUser = true;
     close();
 }
 
-void TAlpha::ButtonMinimizeClick()
+void ConverterWindow::ButtonMinimizeClick()
 {
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 
-void TAlpha::showEvent(QShowEvent* event)
+void ConverterWindow::showEvent(QShowEvent* event)
 {
     m_everShown = true;
     QWidget::showEvent(event);
@@ -353,20 +353,20 @@ void TAlpha::showEvent(QShowEvent* event)
     updateTicking();
 }
 
-void TAlpha::hideEvent(QHideEvent* event)
+void ConverterWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     updateTicking();
 }
 
-void TAlpha::changeEvent(QEvent* event)
+void ConverterWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         updateTicking();
 }
 
-void TAlpha::updateTicking()
+void ConverterWindow::updateTicking()
 {
     const QWindow* handle = windowHandle();
     const bool seen = isVisible() && !isMinimized() && handle && handle->isExposed();
@@ -389,7 +389,7 @@ void TAlpha::updateTicking()
     }
 }
 
-void TAlpha::closeEvent(QCloseEvent* event)
+void ConverterWindow::closeEvent(QCloseEvent* event)
 {
     // The window manager's close comes from the user (Alt+F4, the task bar).
     if (event->spontaneous())
@@ -401,7 +401,7 @@ void TAlpha::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-bool TAlpha::eventFilter(QObject* watched, QEvent* event)
+bool ConverterWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle())
         updateTicking();

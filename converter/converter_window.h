@@ -1,11 +1,11 @@
 #pragma once
 
+#include "config/installation.h"
 #include "conversion/category.h"
 #include "converter/core/conversion_cycle.h"
-#include "converter/core/installation.h"
 #include "converter/core/support_trigger.h"
 #include "converter/core/theme_colors.h"
-#include "converter/environment.h"
+#include "environment/environment.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -19,7 +19,7 @@ class QRadioButton;
 class QTimer;
 
 namespace Ui {
-class TAlpha;
+class ConverterWindow;
 }
 
 namespace mensor {
@@ -35,13 +35,13 @@ class ResultTeller;
 // The converter window, the program's main window.
 // It wires its controls to the category switch, the 100 ms conversion cycle,
 // the actions on the input and the result, the theme and the chrome.
-class TAlpha : public QWidget
+class ConverterWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TAlpha(Environment environment, QWidget* parent = nullptr);
-    ~TAlpha() override;
+    explicit ConverterWindow(Environment environment, QWidget* parent = nullptr);
+    ~ConverterWindow() override;
 
     // The window shown by the support trigger; this window only refers to it.
     void setSupportWindow(QDialog* support) { m_support = support; }
@@ -130,7 +130,7 @@ private:
     void showPasteOffer(const std::optional<QString>& number);
     void showSupportWindow();
 
-    std::unique_ptr<Ui::TAlpha> m_ui;
+    std::unique_ptr<Ui::ConverterWindow> m_ui;
     Environment m_env;
     CategoryArray<QRadioButton*> m_categoryButtons;
     std::array<FlatColorButton*, 4> m_resultButtons{};

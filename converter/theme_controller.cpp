@@ -1,7 +1,7 @@
 #include "converter/theme_controller.h"
 
 #include "converter/colors.h"
-#include "converter/environment.h"
+#include "environment/environment.h"
 #include "widgets/activity_bar.h"
 #include "widgets/fill_colors.h"
 #include "widgets/glass_layer.h"

@@ -33,6 +33,8 @@ struct MailAccount
     Security security = Security::StartTls;
     QString user;
     QString password;
+    // The account's own address: the envelope sender and the From of what it sends.
+    QString address;
     // The certificate authorities of a private server (PEM): when set, only
     // they are trusted, the system's are not. Empty: the system's.
     QString caFile;

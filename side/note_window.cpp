@@ -11,8 +11,9 @@
 
 namespace mensor {
 
-TDelta::TDelta(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::TDelta>())
+NoteWindow::NoteWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_ui(std::make_unique<Ui::NoteWindow>())
 {
     m_ui->setupUi(this);
     UseDesignPalette(this);
@@ -30,9 +31,9 @@ TDelta::TDelta(QWidget* parent)
     NameControlsForScreenReaders(this);
 }
 
-TDelta::~TDelta() = default;
+NoteWindow::~NoteWindow() = default;
 
-void TDelta::showEvent(QShowEvent* event)
+void NoteWindow::showEvent(QShowEvent* event)
 {
     // Found on the first showing: looking up the platform's OK glyph searches
     // the icon themes, which would lengthen every start for a rarely shown note.

@@ -4,26 +4,26 @@
 #include <memory>
 
 namespace Ui {
-class TDelta;
+class NoteWindow;
 }
 
 namespace mensor {
 
 // The note window.
 // The note shown at start-up when the hidden category was the one in use.
-class TDelta : public QDialog
+class NoteWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TDelta(QWidget* parent = nullptr);
-    ~TDelta() override;
+    explicit NoteWindow(QWidget* parent = nullptr);
+    ~NoteWindow() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::TDelta> m_ui;
+    std::unique_ptr<Ui::NoteWindow> m_ui;
 };
 
 } // namespace mensor

@@ -24,7 +24,7 @@ QString SupportPictureText()
 
 } // namespace
 
-void DescribeSupportWindow(QDialog& window, Ui::TBeta& ui)
+void DescribeSupportWindow(QDialog& window, Ui::SupportWindow& ui)
 {
     SetContainerRole(&window, QAccessible::Dialog);
     // Read as the dialog opens: what the picture says, which is all it says.
@@ -36,7 +36,7 @@ void DescribeSupportWindow(QDialog& window, Ui::TBeta& ui)
     ui.ButtonClose->setAccessibleName(QCoreApplication::translate("mensor::SideWindows", "Close"));
 }
 
-void DescribeNoteWindow(QDialog& window, Ui::TDelta& ui)
+void DescribeNoteWindow(QDialog& window, Ui::NoteWindow& ui)
 {
     SetContainerRole(&window, QAccessible::Dialog);
     for (QWidget* panel : {ui.PanelNoteWhite, ui.PanelNoteBlue})
@@ -45,7 +45,7 @@ void DescribeNoteWindow(QDialog& window, Ui::TDelta& ui)
         HideFromAssistiveTechnology(ornament);
 }
 
-void DescribeSuggestionWindow(QDialog& window, Ui::TEpsilon& ui)
+void DescribeSuggestionWindow(QDialog& window, Ui::SuggestionWindow& ui)
 {
     SetContainerRole(&window, QAccessible::Dialog);
     for (QWidget* panel :

@@ -1,9 +1,9 @@
 #pragma once
 
 namespace Ui {
-class TBeta;
-class TDelta;
-class TEpsilon;
+class SupportWindow;
+class NoteWindow;
+class SuggestionWindow;
 } // namespace Ui
 
 class QDialog;
@@ -12,8 +12,8 @@ namespace mensor {
 
 // What assistive technology is told about the side windows: panels as panes,
 // ornaments left out, fields called by their labels.
-void DescribeSupportWindow(QDialog& window, Ui::TBeta& ui);
-void DescribeNoteWindow(QDialog& window, Ui::TDelta& ui);
-void DescribeSuggestionWindow(QDialog& window, Ui::TEpsilon& ui);
+void DescribeSupportWindow(QDialog& window, Ui::SupportWindow& ui);
+void DescribeNoteWindow(QDialog& window, Ui::NoteWindow& ui);
+void DescribeSuggestionWindow(QDialog& window, Ui::SuggestionWindow& ui);
 
 } // namespace mensor

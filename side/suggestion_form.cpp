@@ -1,6 +1,6 @@
 #include "side/suggestion_form.h"
 
-#include "converter/core/settings_file.h"
+#include "config/remembered_address.h"
 #include "mail/mail_message.h"
 
 #include <QCoreApplication>
@@ -100,8 +100,8 @@ QString RefusalMessage(const QString& reply, const QString& makerAddress)
 
 bool HasMailAccount(const Installation& installation)
 {
-    return !installation.mailHost.isEmpty() && !installation.makerAddress.isEmpty() &&
-           !installation.accountAddress.isEmpty();
+    return !installation.mail.host.isEmpty() && !installation.makerAddress.isEmpty() &&
+           !installation.mail.address.isEmpty();
 }
 
 QString NoAccountMessage(const Installation& installation)
@@ -150,35 +150,20 @@ QString UnusableSettingsMessage(const Installation& installation)
         .arg(settings, installation.makerAddress);
 }
 
-MailAccount MailAccountOf(const Installation& installation)
-{
-    MailAccount account;
-    account.host = installation.mailHost;
-    account.port = installation.mailPort;
-    account.security = installation.mailSecurity;
-    account.user = installation.mailUser;
-    account.password = installation.mailPassword;
-    account.caFile = installation.mailCaFile;
-    account.connectTimeout = installation.mailConnectTimeout;
-    account.replyTimeout = installation.mailReplyTimeout;
-    account.totalTimeout = installation.mailTotalTimeout;
-    return account;
-}
-
 MailSubmission SuggestionSubmission(const MailFields& fields, const Installation& installation,
                                     const QDateTime& now, quint64 random)
 {
     MailMessageParts parts;
     // Sent as the account it goes through, so that servers that check senders
     // take it and it passes SPF and DMARC; the maker answers the typed address.
-    parts.from = installation.accountAddress;
+    parts.from = installation.mail.address;
     parts.replyTo = fields.address;
-    parts.to = {installation.makerAddress, installation.accountAddress};
+    parts.to = {installation.makerAddress, installation.mail.address};
     parts.subject = kMailSubject.toString();
     parts.bodyLines = ComposeMailBody(fields);
     parts.date = now;
-    parts.messageId = MakeMessageId(installation.accountAddress, random, now);
-    return {installation.accountAddress, parts.to, BuildMailMessage(parts)};
+    parts.messageId = MakeMessageId(installation.mail.address, random, now);
+    return {installation.mail.address, parts.to, BuildMailMessage(parts)};
 }
 
 } // namespace mensor

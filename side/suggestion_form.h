@@ -1,6 +1,6 @@
 #pragma once
 
-#include "converter/core/installation.h"
+#include "config/installation.h"
 #include "mail/mail_composer.h"
 #include "mail/mail_transport.h"
 
@@ -50,8 +50,6 @@ QString NoAccountMessage(const Installation& installation);
 // Why nothing is sent while mail settings cannot be used: each of them named,
 // then where to write instead.
 QString UnusableSettingsMessage(const Installation& installation);
-
-MailAccount MailAccountOf(const Installation& installation);
 
 // The submission of the typed fields: from the program's own account (From
 // and the envelope sender) to the maker and that account, answered to the

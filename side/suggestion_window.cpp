@@ -40,10 +40,11 @@ bool IsUserInput(QEvent::Type type)
 
 } // namespace
 
-TEpsilon::TEpsilon(const Installation& installation, const Environment& environment,
-                   QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::TEpsilon>()),
-      m_installation(installation), m_env(environment)
+SuggestionWindow::SuggestionWindow(const Installation& installation, const Environment& environment,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_ui(std::make_unique<Ui::SuggestionWindow>()), m_installation(installation),
+      m_env(environment)
 {
     m_ui->setupUi(this);
     UseDesignPalette(this);
@@ -77,9 +78,10 @@ TEpsilon::TEpsilon(const Installation& installation, const Environment& environm
         dragger->addArea(area, WindowDragger::Cursor::Move);
 
     m_timerCheck.setInterval(500);
-    connect(&m_timerCheck, &QTimer::timeout, this, &TEpsilon::TimerCheckTimer);
-    connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &TEpsilon::ButtonCloseClick);
-    connect(m_ui->ButtonMail, &QAbstractButton::clicked, this, &TEpsilon::ButtonMailClick);
+    connect(&m_timerCheck, &QTimer::timeout, this, &SuggestionWindow::TimerCheckTimer);
+    connect(m_ui->ButtonClose, &QAbstractButton::clicked, this,
+            &SuggestionWindow::ButtonCloseClick);
+    connect(m_ui->ButtonMail, &QAbstractButton::clicked, this, &SuggestionWindow::ButtonMailClick);
     DescribeSuggestionWindow(*this, *m_ui);
     // Beside the fields, so its words come without the dialog's again.
     m_announcer = new Announcer(m_ui->PanelMailYellow);
@@ -87,22 +89,22 @@ TEpsilon::TEpsilon(const Installation& installation, const Environment& environm
     m_ui->EditEMail->installEventFilter(this);
 }
 
-TEpsilon::~TEpsilon() = default;
+SuggestionWindow::~SuggestionWindow() = default;
 
-void TEpsilon::setAddress(const QString& address)
+void SuggestionWindow::setAddress(const QString& address)
 {
     m_ui->EditEMail->setText(ShownAddress(address));
     m_ui->EditEMail->setCursorPosition(0);
 }
 
-MailFields TEpsilon::fields() const
+MailFields SuggestionWindow::fields() const
 {
     return {m_ui->EditEMail->text(),      m_ui->EditMailEra->text(),
             m_ui->EditMailOld->text(),    m_ui->EditMailAmount->text(),
             m_ui->EditMailModern->text(), m_ui->MemoMail->toPlainText()};
 }
 
-void TEpsilon::TimerCheckTimer()
+void SuggestionWindow::TimerCheckTimer()
 {
     const bool allowed = SendAllowed(fields());
     // Disabled, Send is no Tab stop and nothing shows that it woke up.
@@ -111,26 +113,26 @@ void TEpsilon::TimerCheckTimer()
     m_ui->ButtonMail->setEnabled(allowed);
 }
 
-bool TEpsilon::sending() const
+bool SuggestionWindow::sending() const
 {
     return m_exchange && m_exchange->running();
 }
 
-void TEpsilon::setStatus(const QString& text)
+void SuggestionWindow::setStatus(const QString& text)
 {
     m_ui->LabelStatus->setText(text);
     // The status may be a server's reply, which must not pass for markup.
     m_ui->LabelStatus->setToolTip(PlainToolTip(text));
 }
 
-quint64 TEpsilon::messageNumber()
+quint64 SuggestionWindow::messageNumber()
 {
     constexpr int kHighest = 0x7FFFFFFF;
     const auto high = static_cast<quint64>(m_env.random->draw(0, kHighest));
     return (high << 32) ^ static_cast<quint64>(m_env.random->draw(0, kHighest));
 }
 
-void TEpsilon::ButtonMailClick()
+void SuggestionWindow::ButtonMailClick()
 {
     if (!m_ui->ButtonMail->isEnabled() || sending())
         return;
@@ -171,13 +173,13 @@ void TEpsilon::ButtonMailClick()
     // The window stays painted and shows the exchange, but takes no input.
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const MailOutcome outcome = m_exchange->run(MailAccountOf(m_installation), submission);
+    const MailOutcome outcome = m_exchange->run(m_installation.mail, submission);
     QApplication::restoreOverrideCursor();
     qApp->removeEventFilter(this);
     report(outcome, typed.address);
 }
 
-void TEpsilon::report(const MailOutcome& outcome, const QString& address)
+void SuggestionWindow::report(const MailOutcome& outcome, const QString& address)
 {
     switch (outcome.kind) {
     case MailOutcome::Kind::Sent:
@@ -200,20 +202,20 @@ void TEpsilon::report(const MailOutcome& outcome, const QString& address)
     }
 }
 
-void TEpsilon::ButtonCloseClick()
+void SuggestionWindow::ButtonCloseClick()
 {
     m_timerCheck.stop();
     accept();
 }
 
-void TEpsilon::done(int result)
+void SuggestionWindow::done(int result)
 {
     if (sending())
         m_exchange->abort();
     QDialog::done(result);
 }
 
-void TEpsilon::showEvent(QShowEvent* event)
+void SuggestionWindow::showEvent(QShowEvent* event)
 {
     // Each opening starts with a fresh status.
     m_ui->LabelStatus->setText(MailReadyText());
@@ -228,13 +230,13 @@ void TEpsilon::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TEpsilon::hideEvent(QHideEvent* event)
+void SuggestionWindow::hideEvent(QHideEvent* event)
 {
     m_timerCheck.stop();
     QDialog::hideEvent(event);
 }
 
-bool TEpsilon::eventFilter(QObject* watched, QEvent* event)
+bool SuggestionWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The default text only says what belongs here: selected on entering the
     // field, it goes as soon as the user types. After the click that gave the

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "converter/core/installation.h"
-#include "converter/environment.h"
+#include "config/installation.h"
+#include "environment/environment.h"
 
 #include <QDialog>
 #include <QTimer>
 #include <memory>
 
 namespace Ui {
-class TEpsilon;
+class SuggestionWindow;
 }
 
 namespace mensor {
@@ -21,14 +21,14 @@ struct MailOutcome;
 // The suggestion mail window: a proposed measure and/or a note, sent to the
 // maker through the installation's mail account. It exists from start to
 // end, hidden until the user asks for it, and keeps what was typed.
-class TEpsilon : public QDialog
+class SuggestionWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    TEpsilon(const Installation& installation, const Environment& environment,
-             QWidget* parent = nullptr);
-    ~TEpsilon() override;
+    SuggestionWindow(const Installation& installation, const Environment& environment,
+                     QWidget* parent = nullptr);
+    ~SuggestionWindow() override;
 
     // The address field's text when the window is first shown.
     void setAddress(const QString& address);
@@ -64,7 +64,7 @@ private:
     void report(const MailOutcome& outcome, const QString& address);
     quint64 messageNumber();
 
-    std::unique_ptr<Ui::TEpsilon> m_ui;
+    std::unique_ptr<Ui::SuggestionWindow> m_ui;
     Installation m_installation;
     Environment m_env;
     QTimer m_timerCheck;

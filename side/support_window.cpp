@@ -1,7 +1,7 @@
 #include "side/support_window.h"
 
-#include "converter/core/installation.h"
-#include "converter/environment.h"
+#include "config/installation.h"
+#include "environment/environment.h"
 #include "side/side_accessibility.h"
 #include "ui_support_window.h"
 #include "widgets/accessible_names.h"
@@ -13,8 +13,9 @@
 
 namespace mensor {
 
-TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::TBeta>())
+SupportWindow::SupportWindow(const Installation& installation, LinkOpener& links, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_ui(std::make_unique<Ui::SupportWindow>())
 {
     m_ui->setupUi(this);
     UseDesignPalette(this);
@@ -34,9 +35,9 @@ TBeta::TBeta(const Installation& installation, LinkOpener& links, QWidget* paren
     NameControlsForScreenReaders(this);
 }
 
-TBeta::~TBeta() = default;
+SupportWindow::~SupportWindow() = default;
 
-void TBeta::showEvent(QShowEvent* event)
+void SupportWindow::showEvent(QShowEvent* event)
 {
     // Decoded on the first showing rather than at every start.
     if (m_ui->ImageSupport->pixmap().isNull())

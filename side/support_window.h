@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace Ui {
-class TBeta;
+class SupportWindow;
 }
 
 namespace mensor {
@@ -13,19 +13,19 @@ struct Installation;
 class LinkOpener;
 
 // The support window: an appeal for donations with a link to the donation page.
-class TBeta : public QDialog
+class SupportWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    TBeta(const Installation& installation, LinkOpener& links, QWidget* parent = nullptr);
-    ~TBeta() override;
+    SupportWindow(const Installation& installation, LinkOpener& links, QWidget* parent = nullptr);
+    ~SupportWindow() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::TBeta> m_ui;
+    std::unique_ptr<Ui::SupportWindow> m_ui;
 };
 
 } // namespace mensor

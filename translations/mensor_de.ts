@@ -1270,7 +1270,7 @@
     </message>
 </context>
 <context>
-    <name>TAlpha</name>
+    <name>ConverterWindow</name>
     <message>
         <source>Changes the background color</source>
         <translation>Ändert die Hintergrundfarbe</translation>
@@ -1465,7 +1465,7 @@
     </message>
 </context>
 <context>
-    <name>TBeta</name>
+    <name>SupportWindow</name>
     <message>
         <source>A Call for Support</source>
         <translation>Bitte um Unterstützung</translation>
@@ -1485,7 +1485,7 @@
     </message>
 </context>
 <context>
-    <name>TDelta</name>
+    <name>NoteWindow</name>
     <message>
         <source>Note</source>
         <translation>Hinweis</translation>
@@ -1506,7 +1506,7 @@
     </message>
 </context>
 <context>
-    <name>TEpsilon</name>
+    <name>SuggestionWindow</name>
     <message>
         <source>Suggestion</source>
         <translation>Vorschlag</translation>
@@ -1870,7 +1870,7 @@ Daher kann Ihre Nachricht nicht von hier gesendet werden. Bitte senden Sie sie p
     </message>
 </context>
 <context>
-    <name>mensor::TAlpha</name>
+    <name>mensor::ConverterWindow</name>
     <message>
         <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
         <extracomment>What the about picture says, read out by screen readers.</extracomment>
@@ -1979,7 +1979,7 @@ Daher kann Ihre Nachricht nicht von hier gesendet werden. Bitte senden Sie sie p
     </message>
 </context>
 <context>
-    <name>mensor::TEpsilon</name>
+    <name>mensor::SuggestionWindow</name>
     <message>
         <source>Send is available now</source>
         <translation>Senden ist jetzt möglich</translation>

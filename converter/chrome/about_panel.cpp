@@ -1,7 +1,7 @@
 #include "converter/chrome/about_panel.h"
 
+#include "config/installation.h"
 #include "converter/chrome/pausable_timer.h"
-#include "converter/core/installation.h"
 #include "converter/keyboard.h"
 #include "widgets/link_label.h"
 #include "widgets/picture.h"

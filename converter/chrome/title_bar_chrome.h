@@ -1,6 +1,6 @@
 #pragma once
 
-#include "converter/core/window_system.h"
+#include "environment/window_system.h"
 
 #include <QList>
 #include <QObject>

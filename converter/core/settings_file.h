@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/remembered_address.h"
 #include "conversion/category.h"
 
 #include <QByteArray>
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace mensor {
-
-inline const QString kDefaultAddress = QStringLiteral("(my e-mail address)");
 
 // The 18 lines of Mensor2.ini, as values.
 struct SettingsValues

@@ -1,6 +1,6 @@
 #include "converter/core/support_trigger.h"
 
-#include "converter/core/random_source.h"
+#include "environment/random_source.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "converter/core/random_source.h"
+#include "environment/random_source.h"
 
 #include <QString>
 #include <deque>

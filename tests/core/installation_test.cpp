@@ -1,5 +1,5 @@
-#include "converter/core/file_locations.h"
-#include "converter/core/installation.h"
+#include "config/file_locations.h"
+#include "config/installation.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,6 +157,27 @@ struct WrittenInstallation
 
 } // namespace
 
+QString Password(const Installation& i)
+{
+    return i.mail.password;
+}
+QString User(const Installation& i)
+{
+    return i.mail.user;
+}
+QString Host(const Installation& i)
+{
+    return i.mail.host;
+}
+QString Holder(const Installation& i)
+{
+    return i.donationHolder;
+}
+QString Maker(const Installation& i)
+{
+    return i.makerName;
+}
+
 // Passwords and holders' names hold what an ini reader likes to take apart.
 TEST(Installation, ValuesAreReadAsWritten)
 {
@@ -165,44 +186,36 @@ TEST(Installation, ValuesAreReadAsWritten)
         const char* name;
         const char* section;
         const char* line;
-        QString Installation::*field;
+        QString (*field)(const Installation&);
         QString expected;
     } rows[] = {
-        {"a comma", "Mail", "MailPassword=ab,cd", &Installation::mailPassword, "ab,cd"},
-        {"a comma and a blank", "Maker", "DonationHolder=Smith, John",
-         &Installation::donationHolder, "Smith, John"},
-        {"a semicolon", "Mail", "MailUser=x;y", &Installation::mailUser, "x;y"},
-        {"a semicolon after a blank", "Mail", "MailUser=x ; y", &Installation::mailUser, "x ; y"},
-        {"backslashes", "Mail", R"(MailPassword=a\b\\c\n\)", &Installation::mailPassword,
-         R"(a\b\\c\n\)"},
-        {"a hash", "Mail", "MailPassword=a #b", &Installation::mailPassword, "a #b"},
-        {"a leading semicolon in the value", "Mail", "MailPassword=;x", &Installation::mailPassword,
-         ";x"},
-        {"equals signs after the first", "Mail", "MailPassword= a=b= ", &Installation::mailPassword,
-         "a=b="},
-        {"outer blanks and tabs", "Mail", " \tMailHost \t= \tsmtp.example.org \t",
-         &Installation::mailHost, "smtp.example.org"},
-        {"surrounding quotes keep inner blanks", "Mail", R"(MailPassword=" a;b,c ")",
-         &Installation::mailPassword, " a;b,c "},
-        {"only one pair of quotes goes", "Mail", R"(MailPassword=""x"")",
-         &Installation::mailPassword, R"("x")"},
-        {"quotes inside stay", "Maker", R"(MakerName=The "Best" Maker)", &Installation::makerName,
+        {"a comma", "Mail", "MailPassword=ab,cd", Password, "ab,cd"},
+        {"a comma and a blank", "Maker", "DonationHolder=Smith, John", Holder, "Smith, John"},
+        {"a semicolon", "Mail", "MailUser=x;y", User, "x;y"},
+        {"a semicolon after a blank", "Mail", "MailUser=x ; y", User, "x ; y"},
+        {"backslashes", "Mail", R"(MailPassword=a\b\\c\n\)", Password, R"(a\b\\c\n\)"},
+        {"a hash", "Mail", "MailPassword=a #b", Password, "a #b"},
+        {"a leading semicolon in the value", "Mail", "MailPassword=;x", Password, ";x"},
+        {"equals signs after the first", "Mail", "MailPassword= a=b= ", Password, "a=b="},
+        {"outer blanks and tabs", "Mail", " \tMailHost \t= \tsmtp.example.org \t", Host,
+         "smtp.example.org"},
+        {"surrounding quotes keep inner blanks", "Mail", R"(MailPassword=" a;b,c ")", Password,
+         " a;b,c "},
+        {"only one pair of quotes goes", "Mail", R"(MailPassword=""x"")", Password, R"("x")"},
+        {"quotes inside stay", "Maker", R"(MakerName=The "Best" Maker)", Maker,
          R"(The "Best" Maker)"},
-        {"a lone quote stays", "Mail", R"(MailPassword="abc)", &Installation::mailPassword,
-         R"("abc)"},
-        {"a quote alone stays", "Mail", R"(MailPassword=")", &Installation::mailPassword, R"(")"},
-        {"an escaped quote is no escape", "Mail", R"(MailPassword="a\"b")",
-         &Installation::mailPassword, R"(a\"b)"},
-        {"non-ASCII", "Maker", "DonationHolder=Jürgen Müller – 測量 ✓",
-         &Installation::donationHolder, QStringLiteral("Jürgen Müller – 測量 ✓")},
-        {"a key in the other section", "Maker", "MailHost=smtp.example.org",
-         &Installation::mailHost, ""},
+        {"a lone quote stays", "Mail", R"(MailPassword="abc)", Password, R"("abc)"},
+        {"a quote alone stays", "Mail", R"(MailPassword=")", Password, R"(")"},
+        {"an escaped quote is no escape", "Mail", R"(MailPassword="a\"b")", Password, R"(a\"b)"},
+        {"non-ASCII", "Maker", "DonationHolder=Jürgen Müller – 測量 ✓", Holder,
+         QStringLiteral("Jürgen Müller – 測量 ✓")},
+        {"a key in the other section", "Maker", "MailHost=smtp.example.org", Host, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const WrittenInstallation file(QByteArray("[") + row.section + "]\n" + row.line + "\n");
         const Installation installation = file.load();
-        EXPECT_EQ(installation.*row.field, row.expected);
+        EXPECT_EQ(row.field(installation), row.expected);
         EXPECT_TRUE(installation.unusableSettings.isEmpty())
             << installation.unusableSettings.join(' ').toStdString();
     }
@@ -226,12 +239,12 @@ TEST(Installation, CommentsSectionsAndLineEnds)
     EXPECT_EQ(installation.makerName, "Example Maker");
     EXPECT_EQ(installation.makerSite, "");
     EXPECT_EQ(installation.makerAddress, "");
-    EXPECT_EQ(installation.mailHost, "second.example.org") << "the last of a key counts";
-    EXPECT_EQ(installation.mailUser, "last line without an end");
-    EXPECT_EQ(installation.mailPort, 587);
-    EXPECT_EQ(installation.mailConnectTimeout, 20);
-    EXPECT_EQ(installation.mailReplyTimeout, 30);
-    EXPECT_EQ(installation.mailTotalTimeout, 110);
+    EXPECT_EQ(installation.mail.host, "second.example.org") << "the last of a key counts";
+    EXPECT_EQ(installation.mail.user, "last line without an end");
+    EXPECT_EQ(installation.mail.port, 587);
+    EXPECT_EQ(installation.mail.connectTimeout, 20);
+    EXPECT_EQ(installation.mail.replyTimeout, 30);
+    EXPECT_EQ(installation.mail.totalTimeout, 110);
     EXPECT_TRUE(installation.unreadableFile.isEmpty());
     EXPECT_TRUE(installation.unusableSettings.isEmpty());
 
@@ -243,9 +256,9 @@ TEST(Installation, CommentsSectionsAndLineEnds)
 TEST(Installation, RelativeCertificateFileLiesBesideTheInstallationFile)
 {
     const WrittenInstallation relative("[Mail]\nMailCaFile=\"certificates/private ca.pem\"\n");
-    EXPECT_EQ(relative.load().mailCaFile, relative.folder.filePath("certificates/private ca.pem"));
+    EXPECT_EQ(relative.load().mail.caFile, relative.folder.filePath("certificates/private ca.pem"));
     const WrittenInstallation absolute("[Mail]\nMailCaFile=/etc/ssl/private-ca.pem\n");
-    EXPECT_EQ(absolute.load().mailCaFile, "/etc/ssl/private-ca.pem");
+    EXPECT_EQ(absolute.load().mail.caFile, "/etc/ssl/private-ca.pem");
 }
 
 // A port or wait that cannot be used is named with its file, never replaced by
@@ -289,10 +302,10 @@ TEST(Installation, UnusableNumbersAreNamedNotReplaced)
         const Installation installation = file.load();
         EXPECT_EQ(installation.unusableSettings,
                   QStringList{"The setting " + row.complaint.arg(file.path)});
-        EXPECT_EQ(installation.mailPort, 587);
-        EXPECT_EQ(installation.mailConnectTimeout, 20);
-        EXPECT_EQ(installation.mailReplyTimeout, 30);
-        EXPECT_EQ(installation.mailTotalTimeout, 110);
+        EXPECT_EQ(installation.mail.port, 587);
+        EXPECT_EQ(installation.mail.connectTimeout, 20);
+        EXPECT_EQ(installation.mail.replyTimeout, 30);
+        EXPECT_EQ(installation.mail.totalTimeout, 110);
     }
 }
 
@@ -301,19 +314,19 @@ TEST(Installation, UsableMissingAndEmptyNumbers)
     const WrittenInstallation usable("[Mail]\nMailPort=465\nMailConnectTimeout=1\n"
                                      "MailReplyTimeout=\"600\"\nMailTotalTimeout=3600\n");
     Installation installation = usable.load();
-    EXPECT_EQ(installation.mailPort, 465);
-    EXPECT_EQ(installation.mailConnectTimeout, 1);
-    EXPECT_EQ(installation.mailReplyTimeout, 600);
-    EXPECT_EQ(installation.mailTotalTimeout, 3600);
+    EXPECT_EQ(installation.mail.port, 465);
+    EXPECT_EQ(installation.mail.connectTimeout, 1);
+    EXPECT_EQ(installation.mail.replyTimeout, 600);
+    EXPECT_EQ(installation.mail.totalTimeout, 3600);
     EXPECT_TRUE(installation.unusableSettings.isEmpty());
 
     // Empty means "the default", as in the sample file.
     const WrittenInstallation empty("[Mail]\nMailPort=\nMailConnectTimeout=  \n"
                                     "MailReplyTimeout=\"\"\n");
     installation = empty.load();
-    EXPECT_EQ(installation.mailPort, 587);
-    EXPECT_EQ(installation.mailConnectTimeout, 20);
-    EXPECT_EQ(installation.mailReplyTimeout, 30);
+    EXPECT_EQ(installation.mail.port, 587);
+    EXPECT_EQ(installation.mail.connectTimeout, 20);
+    EXPECT_EQ(installation.mail.replyTimeout, 30);
     EXPECT_TRUE(installation.unusableSettings.isEmpty());
 }
 
@@ -349,8 +362,8 @@ TEST(Installation, MailSecurityAndPortFollowEachOther)
         SCOPED_TRACE(row.name);
         const WrittenInstallation file(QByteArray("[Mail]\n") + row.lines);
         const Installation installation = file.load();
-        EXPECT_EQ(installation.mailSecurity, row.security);
-        EXPECT_EQ(installation.mailPort, row.port);
+        EXPECT_EQ(installation.mail.security, row.security);
+        EXPECT_EQ(installation.mail.port, row.port);
         EXPECT_TRUE(installation.unusableSettings.isEmpty())
             << installation.unusableSettings.join(' ').toStdString();
     }
@@ -400,10 +413,10 @@ TEST(Installation, SampleFileLoadsCleanly)
     const Installation installation = LoadInstallation(sample);
     EXPECT_EQ(installation.makerName, "Example Maker");
     EXPECT_EQ(installation.donationHolder, "Example Maker");
-    EXPECT_EQ(installation.mailHost, "");
-    EXPECT_EQ(installation.mailPort, 587);
-    EXPECT_EQ(installation.mailSecurity, MailAccount::Security::StartTls);
-    EXPECT_EQ(installation.mailCaFile, "");
+    EXPECT_EQ(installation.mail.host, "");
+    EXPECT_EQ(installation.mail.port, 587);
+    EXPECT_EQ(installation.mail.security, MailAccount::Security::StartTls);
+    EXPECT_EQ(installation.mail.caFile, "");
     EXPECT_TRUE(installation.unusableSettings.isEmpty());
     EXPECT_TRUE(installation.unreadableFile.isEmpty());
     // Every mail setting stands in the sample, so an installer finds it there.

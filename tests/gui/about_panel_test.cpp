@@ -226,7 +226,7 @@ TEST_F(HelpAboutTest, OnlyWebAndMailLinksOpen)
         SCOPED_TRACE(row.name);
         Installation maker = SampleInstallation();
         maker.makerSite = row.site;
-        alpha->setInstallation(maker);
+        converter->setInstallation(maker);
         fake.links.opened.clear();
         QTest::mouseClick(link, Qt::LeftButton, {}, {2, 6});
         link->activate();
@@ -279,11 +279,11 @@ TEST(HelpAboutProgram, ConverterOpensTheProgramsMailWindowAndShowsItsMaker)
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
-    QTest::mouseClick(mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonMessage")),
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.converter));
+    QTest::mouseClick(mensor.converter.findChild<QAbstractButton*>(QStringLiteral("ButtonMessage")),
                       Qt::LeftButton);
     EXPECT_EQ(fake.modal.shown, QStringList{"TEpsilon"});
-    EXPECT_EQ(mensor.alpha.findChild<QLabel*>(QStringLiteral("LabelURL_QX"))->text(),
+    EXPECT_EQ(mensor.converter.findChild<QLabel*>(QStringLiteral("LabelURL_QX"))->text(),
               "Example Maker of Measures");
 }
 
@@ -296,7 +296,7 @@ TEST_F(HelpAboutTest, InstallationValuesShowAsWrittenNotAsMarkup)
     maker.makerAddress =
         QStringLiteral(R"(<a href="https://elsewhere.example.org/">m</a>@example.org)");
     maker.donationHolder = QStringLiteral("<i>Holder</i>");
-    alpha->setInstallation(maker);
+    converter->setInstallation(maker);
     const QString account = "Verified PayPal Account: " + maker.makerAddress + " (<i>Holder</i>)";
     // What a tooltip shows: Qt reads a hint that looks like markup as markup.
     const auto shownHint = [](const QString& hint) {

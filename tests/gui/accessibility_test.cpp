@@ -72,7 +72,7 @@ protected:
     }
     QList<QWidget*> windows() const
     {
-        return {&mensor->alpha, &mensor->beta, &mensor->delta, &mensor->epsilon};
+        return {&mensor->converter, &mensor->support, &mensor->note, &mensor->suggestion};
     }
     template <class T> T* find(QWidget* window, const char* name) const
     {
@@ -98,7 +98,7 @@ TEST_F(WindowsTest, EveryWindowIsReadAsWindowPanesAndNamedControls)
         QAccessibleInterface* root = Face(window);
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->role(),
-                  window == &mensor->alpha ? QAccessible::Window : QAccessible::Dialog);
+                  window == &mensor->converter ? QAccessible::Window : QAccessible::Dialog);
         EXPECT_FALSE(root->text(QAccessible::Name).isEmpty());
         for (QAccessibleInterface* face : Walk(root)) {
             const QString what = Label(face);
@@ -121,8 +121,8 @@ TEST_F(WindowsTest, EveryWindowIsReadAsWindowPanesAndNamedControls)
 // What a few controls are called and what they tell beyond their name.
 TEST_F(WindowsTest, ControlsSayWhatTheyAreFor)
 {
-    TAlpha& alpha = mensor->alpha;
-    TEpsilon& mail = mensor->epsilon;
+    ConverterWindow& converter = mensor->converter;
+    SuggestionWindow& mail = mensor->suggestion;
     const struct
     {
         const char* row;
@@ -131,22 +131,23 @@ TEST_F(WindowsTest, ControlsSayWhatTheyAreFor)
         QAccessible::Text text;
         QString expected;
     } rows[] = {
-        {"input by its label", &alpha, "EditFrom", QAccessible::Name, "Enter a Value:"},
-        {"result by its label", &alpha, "EditTo", QAccessible::Name, "equals to:"},
-        {"exactness by its label", &alpha, "ScrollBarExactness", QAccessible::Name, "Exactness:"},
-        {"roll-up", &alpha, "ButtonRoll", QAccessible::Name, "Roll up"},
-        {"paste", &alpha, "ButtonMemoryPaste", QAccessible::Name,
+        {"input by its label", &converter, "EditFrom", QAccessible::Name, "Enter a Value:"},
+        {"result by its label", &converter, "EditTo", QAccessible::Name, "equals to:"},
+        {"exactness by its label", &converter, "ScrollBarExactness", QAccessible::Name,
+         "Exactness:"},
+        {"roll-up", &converter, "ButtonRoll", QAccessible::Name, "Roll up"},
+        {"paste", &converter, "ButtonMemoryPaste", QAccessible::Name,
          "Paste the number from the clipboard"},
-        {"transfer", &alpha, "ButtonTransferTo", QAccessible::Name, "Use the result as input"},
-        {"minimise", &alpha, "ButtonMinimize", QAccessible::Name, "Minimise"},
-        {"title-bar X", &alpha, "ButtonClose", QAccessible::Name, "Close"},
-        {"first reset", &alpha, "ButtonResetFrom", QAccessible::Name, "Reset the value"},
-        {"second reset", &alpha, "ButtonResetTo", QAccessible::Name, "Reset the result"},
-        {"heading", &alpha, "GlowLabel2", QAccessible::Name, "Mensor"},
-        {"about picture", &alpha, "ImageAbout", QAccessible::Name, "About Mensor"},
-        {"first category", &alpha, "RadioButtonAreas", QAccessible::Description, "1 of 7"},
-        {"last category", &alpha, "RadioButtonTemperature", QAccessible::Description, "7 of 7"},
-        {"support X", &mensor->beta, "ButtonClose", QAccessible::Name, "Close"},
+        {"transfer", &converter, "ButtonTransferTo", QAccessible::Name, "Use the result as input"},
+        {"minimise", &converter, "ButtonMinimize", QAccessible::Name, "Minimise"},
+        {"title-bar X", &converter, "ButtonClose", QAccessible::Name, "Close"},
+        {"first reset", &converter, "ButtonResetFrom", QAccessible::Name, "Reset the value"},
+        {"second reset", &converter, "ButtonResetTo", QAccessible::Name, "Reset the result"},
+        {"heading", &converter, "GlowLabel2", QAccessible::Name, "Mensor"},
+        {"about picture", &converter, "ImageAbout", QAccessible::Name, "About Mensor"},
+        {"first category", &converter, "RadioButtonAreas", QAccessible::Description, "1 of 7"},
+        {"last category", &converter, "RadioButtonTemperature", QAccessible::Description, "7 of 7"},
+        {"support X", &mensor->support, "ButtonClose", QAccessible::Name, "Close"},
         {"era field", &mail, "EditMailEra", QAccessible::Name, "Era (Name of Empire)"},
         {"old measure field", &mail, "EditMailOld", QAccessible::Name,
          "One unit of (Name of Old Measure)"},
@@ -154,8 +155,8 @@ TEST_F(WindowsTest, ControlsSayWhatTheyAreFor)
         {"modern field", &mail, "EditMailModern", QAccessible::Name,
          "units of the today measure of (Modern Measure Name)"},
         {"address field", &mail, "EditEMail", QAccessible::Name, "Your E-Mail Address:"},
-        {"colour square", &alpha, "ButtonColor1", QAccessible::Name, "Background colour"},
-        {"envelope", &alpha, "ButtonMessage", QAccessible::Name, "Write us a suggestion"},
+        {"colour square", &converter, "ButtonColor1", QAccessible::Name, "Background colour"},
+        {"envelope", &converter, "ButtonMessage", QAccessible::Name, "Write us a suggestion"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.row);
@@ -163,8 +164,8 @@ TEST_F(WindowsTest, ControlsSayWhatTheyAreFor)
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(Face(widget)->text(row.text), row.expected);
     }
-    EXPECT_NE(Face(find<QWidget>(&alpha, "ButtonViceVersoTo"))->text(QAccessible::Description),
-              Face(find<QWidget>(&alpha, "ButtonTransferTo"))->text(QAccessible::Description));
+    EXPECT_NE(Face(find<QWidget>(&converter, "ButtonViceVersoTo"))->text(QAccessible::Description),
+              Face(find<QWidget>(&converter, "ButtonTransferTo"))->text(QAccessible::Description));
     EXPECT_TRUE(Face(find<QWidget>(&mail, "EditEMail"))
                     ->text(QAccessible::Description)
                     .startsWith(u"Required."));
@@ -172,9 +173,9 @@ TEST_F(WindowsTest, ControlsSayWhatTheyAreFor)
                      ->text(QAccessible::Description)
                      .startsWith(u"Required."));
     EXPECT_FALSE(
-        Face(find<QWidget>(&alpha, "ImageAbout"))->text(QAccessible::Description).isEmpty());
+        Face(find<QWidget>(&converter, "ImageAbout"))->text(QAccessible::Description).isEmpty());
 
-    auto* bar = find<QScrollBar>(&alpha, "ScrollBarExactness");
+    auto* bar = find<QScrollBar>(&converter, "ScrollBarExactness");
     bar->setValue(10);
     EXPECT_EQ(Face(bar)->text(QAccessible::Value), "up to 10 decimals");
     ASSERT_NE(Face(bar)->valueInterface(), nullptr);
@@ -185,9 +186,9 @@ TEST_F(WindowsTest, ControlsSayWhatTheyAreFor)
 TEST_F(WindowsTest, LinksAreLinksThatOpen)
 {
     for (const auto& [window, object] :
-         {std::pair<QWidget*, const char*>{&mensor->alpha, "LabelURL_QX"},
-          {&mensor->alpha, "LabelEMAIL_RW"},
-          {&mensor->beta, "Label_URL_PayPal"}}) {
+         {std::pair<QWidget*, const char*>{&mensor->converter, "LabelURL_QX"},
+          {&mensor->converter, "LabelEMAIL_RW"},
+          {&mensor->support, "Label_URL_PayPal"}}) {
         SCOPED_TRACE(object);
         QAccessibleInterface* face = Face(find<QWidget>(window, object));
         EXPECT_EQ(face->role(), QAccessible::Link);
@@ -209,7 +210,7 @@ TEST_F(WindowsTest, FieldTextRunsCoverTheWholeText)
                                        {"EditTo", "-664.6153846154"},
                                        {"EditFrom", "1"}}) {
         SCOPED_TRACE(text.toStdString());
-        auto* field = find<QLineEdit>(&mensor->alpha, object);
+        auto* field = find<QLineEdit>(&mensor->converter, object);
         field->setText(text);
         QAccessibleTextInterface* textFace = Face(field)->textInterface();
         ASSERT_NE(textFace, nullptr);
@@ -232,8 +233,8 @@ TEST_F(WindowsTest, FieldTextRunsCoverTheWholeText)
 TEST_F(AlphaTest, ViceVersaLeavesTheFocusAndTheCurrentRows)
 {
     showActusInMeters();
-    alpha->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(alpha.get()));
+    converter->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(converter.get()));
     auto* result = find<QLineEdit>("EditTo");
     result->setFocus(Qt::TabFocusReason);
     const struct
@@ -317,7 +318,7 @@ TEST_F(AlphaTest, RunningHelpKeepsOneNameAndNoShadow)
     EXPECT_EQ(Face(find<QWidget>("JLabelHelp"))->text(QAccessible::Name),
               "1. Enter a value. - 2. Select a measure of any category. - 3. Select an output "
               "measure.");
-    QAccessibleInterface* window = Face(alpha.get());
+    QAccessibleInterface* window = Face(converter.get());
     for (int i = 0; i < window->childCount(); ++i)
         EXPECT_NE(window->child(i)->object()->objectName(), "JLabelHelpShade");
 }
@@ -328,7 +329,7 @@ TEST_F(AlphaTest, SupportWindowOpensAfterTheResultIsTold)
 {
     fake.random.fallback = 500;
     int openWhenTold = -1;
-    QObject::connect(find<QLineEdit>("EditTo"), &QLineEdit::textChanged, alpha.get(),
+    QObject::connect(find<QLineEdit>("EditTo"), &QLineEdit::textChanged, converter.get(),
                      [&] { openWhenTold = int(fake.modal.shown.size()); });
     showActusInMeters();
     ASSERT_EQ(fake.modal.shown, QStringList{"TBeta"});

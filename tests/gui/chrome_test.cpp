@@ -53,22 +53,22 @@ class ChromeTest : public AlphaTest
 protected:
     TitleBarChrome* chrome() const
     {
-        auto* chrome = alpha->findChild<TitleBarChrome*>();
+        auto* chrome = converter->findChild<TitleBarChrome*>();
         EXPECT_NE(chrome, nullptr);
         return chrome;
     }
     bool onTopFlag() const
     {
-        return alpha->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
-               alpha->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        return converter->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+               converter->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
     }
     QString caption(const char* name) const { return find<QAbstractButton>(name)->text(); }
 
     // Moves the window by `offset` and waits until it has been seen there.
     void moveWindowBy(QPoint offset)
     {
-        const QPoint target = alpha->pos() + offset;
-        alpha->move(target);
+        const QPoint target = converter->pos() + offset;
+        converter->move(target);
         ASSERT_TRUE(QTest::qWaitFor([&] { return chrome()->lastPosition() == target; }, 2000));
     }
 };
@@ -77,9 +77,9 @@ protected:
 
 TEST_F(ChromeTest, StayOnTopTogglesWithoutHidingAndNamesTheNextAction)
 {
-    const Qt::WindowFlags normalFlags = alpha->windowFlags();
+    const Qt::WindowFlags normalFlags = converter->windowFlags();
     EventCounter hides(QEvent::Hide);
-    hides.watch(alpha.get());
+    hides.watch(converter.get());
     ASSERT_EQ(caption("ButtonTop"), "Stay on Top");
     ASSERT_FALSE(chrome()->onTop());
 
@@ -91,22 +91,22 @@ TEST_F(ChromeTest, StayOnTopTogglesWithoutHidingAndNamesTheNextAction)
     click("ButtonTop");
     EXPECT_EQ(caption("ButtonTop"), "Stay on Top");
     EXPECT_FALSE(chrome()->onTop());
-    EXPECT_FALSE(alpha->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(alpha->windowFlags(), normalFlags) << "no other flag changed";
+    EXPECT_FALSE(converter->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(converter->windowFlags(), normalFlags) << "no other flag changed";
 
-    EXPECT_TRUE(alpha->isVisible());
-    EXPECT_EQ(hides.count(alpha.get()), 0) << "the window never went away";
+    EXPECT_TRUE(converter->isVisible());
+    EXPECT_EQ(hides.count(converter.get()), 0) << "the window never went away";
 }
 
 TEST_F(ChromeTest, StayOnTopButtonSitsInTheBottomRowAndIsATabStop)
 {
     const QWidget* top = find<QWidget>("ButtonTop");
-    EXPECT_EQ(top->parentWidget(), alpha.get());
+    EXPECT_EQ(top->parentWidget(), converter.get());
     EXPECT_EQ(top->geometry(), QRect(16, 608, 89, 27));
     EXPECT_EQ(top->toolTip(), "Keeps the program always on top, above other programs");
     EXPECT_EQ(top->focusPolicy(), Qt::StrongFocus);
     const QWidget* roll = find<QWidget>("ButtonRoll");
-    EXPECT_EQ(roll->mapTo(alpha.get(), QPoint()), QPoint(356, 0));
+    EXPECT_EQ(roll->mapTo(converter.get(), QPoint()), QPoint(356, 0));
     EXPECT_EQ(roll->size(), QSize(17, 15));
     EXPECT_EQ(caption("ButtonRoll"), "^");
     EXPECT_EQ(roll->toolTip(), "Folds this program");
@@ -208,20 +208,21 @@ TEST_F(ChromeTest, TheStartRunsTheGlowRepaintOnceOnItsOwn)
 
 TEST_F(ChromeTest, RollUpLeavesTheTitleBarStripAndItsButtonUnrolls)
 {
-    const QRect place = alpha->geometry();
+    const QRect place = converter->geometry();
     const QRect strip(0, 0, 405, 17);
     click("ButtonRoll");
     EXPECT_TRUE(chrome()->rolled());
-    EXPECT_EQ(alpha->mask().boundingRect(), strip);
-    EXPECT_EQ(alpha->windowHandle()->mask(), QRegion(strip)) << "only the strip takes the pointer";
-    EXPECT_EQ(alpha->geometry(), place) << "the window keeps its size and place";
+    EXPECT_EQ(converter->mask().boundingRect(), strip);
+    EXPECT_EQ(converter->windowHandle()->mask(), QRegion(strip))
+        << "only the strip takes the pointer";
+    EXPECT_EQ(converter->geometry(), place) << "the window keeps its size and place";
     const QWidget* roll = find<QWidget>("ButtonRoll");
-    const QRect rollArea(roll->mapTo(alpha.get(), QPoint()), roll->size());
+    const QRect rollArea(roll->mapTo(converter.get(), QPoint()), roll->size());
     ASSERT_TRUE(strip.contains(rollArea));
 
     // Through the window, as the pointer would reach the button in the strip.
-    QTest::mouseClick(alpha->windowHandle(), Qt::LeftButton, {}, rollArea.center());
+    QTest::mouseClick(converter->windowHandle(), Qt::LeftButton, {}, rollArea.center());
     EXPECT_FALSE(chrome()->rolled());
-    EXPECT_TRUE(alpha->mask().isEmpty());
-    EXPECT_EQ(alpha->geometry(), place);
+    EXPECT_TRUE(converter->mask().isEmpty());
+    EXPECT_EQ(converter->geometry(), place);
 }

@@ -45,18 +45,18 @@ class AlphaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        alpha = std::make_unique<TAlpha>(fake.environment());
+        converter = std::make_unique<ConverterWindow>(fake.environment());
         support.setObjectName(QStringLiteral("TBeta"));
-        alpha->setSupportWindow(&support);
-        alpha->setDecimalSeparator(u'.');
+        converter->setSupportWindow(&support);
+        converter->setDecimalSeparator(u'.');
         find<QTimer>("TimerProgress")->stop();
-        alpha->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(alpha.get()));
+        converter->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(converter.get()));
     }
 
     template <class T> T* find(const char* name) const
     {
-        T* widget = alpha->findChild<T*>(QLatin1String(name));
+        T* widget = converter->findChild<T*>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
@@ -83,9 +83,9 @@ protected:
     void tick(int count = 1)
     {
         for (int i = 0; i < count; ++i) {
-            alpha->TimerProgressTimer();
+            converter->TimerProgressTimer();
             // What the tick left for the event loop, as before the next tick.
-            QCoreApplication::sendPostedEvents(alpha.get(), QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(converter.get(), QEvent::MetaCall);
         }
     }
 
@@ -107,7 +107,7 @@ protected:
 
     FakeEnvironment fake;
     QDialog support;
-    std::unique_ptr<TAlpha> alpha;
+    std::unique_ptr<ConverterWindow> converter;
 };
 
 } // namespace mensor::testing_support

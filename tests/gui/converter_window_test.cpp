@@ -15,9 +15,9 @@ using namespace mensor::testing_support;
 
 TEST_F(AlphaTest, StartsEmptyWithDisabledResultButtons)
 {
-    EXPECT_EQ(alpha->windowTitle(), "Mensor v2.0");
-    EXPECT_EQ(alpha->size(), QSize(405, 648));
-    EXPECT_EQ(alpha->usage().CurrentCategory, mcNone);
+    EXPECT_EQ(converter->windowTitle(), "Mensor v2.0");
+    EXPECT_EQ(converter->size(), QSize(405, 648));
+    EXPECT_EQ(converter->usage().CurrentCategory, mcNone);
     EXPECT_EQ(find<QListWidget>("ListBoxFrom")->count(), 0);
     EXPECT_EQ(input(), "1");
     EXPECT_TRUE(result().isEmpty());
@@ -85,8 +85,8 @@ TEST_F(AlphaTest, CategorySwitchRefillsCountsAndRestyles)
     EXPECT_EQ(to->item(46)->text(), "Today: Metric Ton");
     EXPECT_EQ(selectedRow("ListBoxFrom"), -1);
     EXPECT_EQ(selectedRow("ListBoxTo"), -1);
-    EXPECT_EQ(alpha->usage().CurrentCategory, mcWeights);
-    EXPECT_EQ(alpha->usage().Count(mcWeights), 1);
+    EXPECT_EQ(converter->usage().CurrentCategory, mcWeights);
+    EXPECT_EQ(converter->usage().Count(mcWeights), 1);
 
     const QRadioButton* weights = find<QRadioButton>("RadioButtonWeights");
     EXPECT_TRUE(weights->font().bold());
@@ -106,7 +106,7 @@ TEST_F(AlphaTest, ClickingTheCheckedCategoryChangesNothing)
     select("ListBoxFrom", QStringLiteral("Rome: Libra"));
     select("ListBoxTo", QStringLiteral("Rome: Uncia"));
     click("RadioButtonWeights");
-    EXPECT_EQ(alpha->usage().Count(mcWeights), 1);
+    EXPECT_EQ(converter->usage().Count(mcWeights), 1);
     EXPECT_EQ(selectedRow("ListBoxFrom"), 19);
     EXPECT_EQ(selectedRow("ListBoxTo"), 32);
 }

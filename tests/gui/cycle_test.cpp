@@ -38,7 +38,7 @@ TEST_F(AlphaTest, CycleConvertsOnEveryTickAndRefillsAnEmptyInput)
 TEST_F(AlphaTest, FailedTickKeepsTheResultAndReportsOnce)
 {
     showActusInMeters();
-    QSignalSpy failures(alpha.get(), &TAlpha::conversionFailed);
+    QSignalSpy failures(converter.get(), &ConverterWindow::conversionFailed);
     setInput(QStringLiteral("-"));
     tick(5);
     EXPECT_EQ(result(), "35.52");
@@ -168,7 +168,7 @@ TEST_F(AlphaTest, TypedCharactersPassTheFilter)
     edit->setFocus();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        alpha->setDecimalSeparator(c.separator);
+        converter->setDecimalSeparator(c.separator);
         edit->setText(c.start);
         edit->setCursorPosition(c.caret);
         QTest::keyClicks(edit, c.typed);
@@ -183,7 +183,7 @@ TEST_F(AlphaTest, TypedCharactersPassTheFilter)
 
 TEST_F(AlphaTest, NumericClipboardIsOfferedForPasting)
 {
-    alpha->setDecimalSeparator(u',');
+    converter->setDecimalSeparator(u',');
     fake.clipboard.content = QStringLiteral("3.5");
     tick();
     auto* offer = find<QLineEdit>("EditMemoryPaste");
@@ -208,10 +208,10 @@ TEST_F(AlphaTest, ResultActions)
     click("ButtonCopyTo");
     EXPECT_EQ(fake.clipboard.content, "35.52");
 
-    alpha->setDecimalSeparator(u',');
+    converter->setDecimalSeparator(u',');
     click("ButtonTransferTo");
     EXPECT_EQ(input(), "35,52");
-    alpha->setDecimalSeparator(u'.');
+    converter->setDecimalSeparator(u'.');
 
     click("ButtonResetFrom");
     EXPECT_EQ(input(), "1");
@@ -237,12 +237,12 @@ TEST_F(AlphaTest, ViceVersaCarriesAMissingSelectionAcross)
     select("ListBoxFrom", QStringLiteral("Egypt: Remen"));
     select("ListBoxTo", QStringLiteral("Greece: Plethron (Square: 100x100 pous / 1x1 plethron)"));
     tick(); // a result enables the button
-    alpha->findChild<QAbstractButton*>(QStringLiteral("ButtonViceVersoTo"))->click();
+    converter->findChild<QAbstractButton*>(QStringLiteral("ButtonViceVersoTo"))->click();
     EXPECT_EQ(selectedRow("ListBoxFrom"), 7);
     EXPECT_EQ(selectedRow("ListBoxTo"), 3);
 
     find<QListWidget>("ListBoxTo")->clearSelection();
-    alpha->findChild<QAbstractButton*>(QStringLiteral("ButtonViceVersoTo"))->click();
+    converter->findChild<QAbstractButton*>(QStringLiteral("ButtonViceVersoTo"))->click();
     EXPECT_EQ(selectedRow("ListBoxFrom"), -1);
     EXPECT_EQ(selectedRow("ListBoxTo"), 7);
 }
@@ -269,8 +269,8 @@ TEST_F(AlphaTest, FirstResultShowsTheSupportWindowLaterOnlyOnAHit)
     fake.random.fallback = 500;
     showActusInMeters();
     EXPECT_EQ(fake.modal.shown, QStringList{"TBeta"});
-    EXPECT_EQ(alpha->resultChangeCount(), 1);
-    EXPECT_EQ(support.palette().color(QPalette::Window), ToQColor(alpha->theme().background));
+    EXPECT_EQ(converter->resultChangeCount(), 1);
+    EXPECT_EQ(support.palette().color(QPalette::Window), ToQColor(converter->theme().background));
 
     setInput(QStringLiteral("2"));
     tick();
@@ -279,7 +279,7 @@ TEST_F(AlphaTest, FirstResultShowsTheSupportWindowLaterOnlyOnAHit)
     setInput(QStringLiteral("3"));
     tick();
     EXPECT_EQ(fake.modal.shown.size(), 2);
-    EXPECT_EQ(alpha->resultChangeCount(), 3);
+    EXPECT_EQ(converter->resultChangeCount(), 3);
 }
 
 TEST_F(AlphaTest, ResetToMakesTwoDraws)
@@ -316,14 +316,14 @@ TEST_F(AlphaTest, TicksGoOnInsideASupportWindowOpenedByATick)
             if (std::abs(bar->position() - atOpen) < 3 && open.elapsed() < 30000)
                 return;
             atClose = bar->position();
-            countInside = alpha->resultChangeCount();
+            countInside = converter->resultChangeCount();
             window.accept();
         });
         watch.start(10);
         window.exec();
     };
     find<QTimer>("TimerProgress")->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return alpha->resultChangeCount() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return converter->resultChangeCount() == 1; }, 10000));
     EXPECT_GE(std::abs(atClose - atOpen), 3) << "the activity bars kept moving";
     EXPECT_EQ(countInside, 0) << "the change is counted once the window has closed";
     EXPECT_EQ(fake.modal.shown, QStringList{"TBeta"}) << "nested ticks saw the same result";

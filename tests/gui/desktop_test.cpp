@@ -49,10 +49,10 @@ TEST(Desktop, WithoutWindowPositionsTheStoredPlaceIsKept)
     WriteSettings(fake.settingsFile, "130\r\n140\r\n2\r\n2\r\n0\r\n0\r\n");
     {
         Mensor mensor(fake.environment(), SampleInstallation());
-        EXPECT_NE(mensor.alpha.pos(), QPoint(130, 140)) << "not moved there";
+        EXPECT_NE(mensor.converter.pos(), QPoint(130, 140)) << "not moved there";
         mensor.start();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
-        mensor.alpha.move(5, 6); // what a compositor might report
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.converter));
+        mensor.converter.move(5, 6); // what a compositor might report
         mensor.end();
         EXPECT_EQ(mensor.shutDown(), 0);
     }
@@ -68,16 +68,16 @@ TEST(Desktop, WithoutMasksRollUpChangesTheHeightAndStayOnTopIsOff)
     fake.windowSystem = kWayland;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
-    const QSize whole = mensor.alpha.size();
-    auto* roll = mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonRoll"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.converter));
+    const QSize whole = mensor.converter.size();
+    auto* roll = mensor.converter.findChild<QAbstractButton*>(QStringLiteral("ButtonRoll"));
     QTest::mouseClick(roll, Qt::LeftButton);
-    EXPECT_EQ(mensor.alpha.size(), QSize(whole.width(), 17));
-    EXPECT_TRUE(mensor.alpha.mask().isEmpty());
+    EXPECT_EQ(mensor.converter.size(), QSize(whole.width(), 17));
+    EXPECT_TRUE(mensor.converter.mask().isEmpty());
     QTest::mouseClick(roll, Qt::LeftButton);
-    EXPECT_EQ(mensor.alpha.size(), whole);
+    EXPECT_EQ(mensor.converter.size(), whole);
 
-    auto* top = mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonTop"));
+    auto* top = mensor.converter.findChild<QAbstractButton*>(QStringLiteral("ButtonTop"));
     EXPECT_FALSE(top->isEnabled());
     EXPECT_EQ(top->text(), "Stay on Top");
     EXPECT_TRUE(top->toolTip().contains("does not let programs keep their windows above"));
@@ -93,9 +93,9 @@ TEST(Desktop, ChromeSwitchedWhileMinimisedKeepsItsOwnState)
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.converter));
     const auto find = [&](const char* name) {
-        return mensor.alpha.findChild<QObject*>(QLatin1String(name));
+        return mensor.converter.findChild<QObject*>(QLatin1String(name));
     };
     auto* help = qobject_cast<QAbstractButton*>(find("ButtonHelp"));
     auto* about = qobject_cast<QAbstractButton*>(find("ButtonAbout"));
@@ -105,7 +105,7 @@ TEST(Desktop, ChromeSwitchedWhileMinimisedKeepsItsOwnState)
     help->click();
     ASSERT_TRUE(helpTimer->isActive());
 
-    mensor.alpha.setWindowState(Qt::WindowMinimized);
+    mensor.converter.setWindowState(Qt::WindowMinimized);
     help->click(); // as the keyboard or a screen reader's press would
     about->click();
     EXPECT_EQ(help->text(), "Show Help");
@@ -114,7 +114,7 @@ TEST(Desktop, ChromeSwitchedWhileMinimisedKeepsItsOwnState)
     EXPECT_EQ(about->text(), "Hide About");
     EXPECT_FALSE(aboutTimer->isActive()) << "nobody sees it slide";
 
-    mensor.alpha.setWindowState(Qt::WindowNoState);
+    mensor.converter.setWindowState(Qt::WindowNoState);
     ASSERT_TRUE(QTest::qWaitFor([&] { return aboutTimer->isActive(); }, 5000))
         << "the slide starts once the window shows";
     EXPECT_FALSE(helpTimer->isActive()) << "the hidden help stays stopped";
@@ -133,17 +133,17 @@ TEST(Desktop, SideWindowsAreAttachedToTheConverter)
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.converter));
     QWindow* parentSeen = nullptr;
     fake.modal.onShow = [&](QDialog& window) {
         parentSeen = window.windowHandle()->transientParent();
     };
     for (QDialog* side :
-         std::initializer_list<QDialog*>{&mensor.beta, &mensor.delta, &mensor.epsilon}) {
+         std::initializer_list<QDialog*>{&mensor.support, &mensor.note, &mensor.suggestion}) {
         SCOPED_TRACE(side->objectName().toStdString());
         parentSeen = nullptr;
-        mensor.alpha.presentSideWindow(*side);
-        EXPECT_EQ(parentSeen, mensor.alpha.windowHandle());
+        mensor.converter.presentSideWindow(*side);
+        EXPECT_EQ(parentSeen, mensor.converter.windowHandle());
         EXPECT_FALSE(side->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
     mensor.end();
@@ -157,9 +157,9 @@ TEST(Desktop, DarkDesktopPaletteLeavesTheSkinAlone)
     const auto render = [] {
         FakeEnvironment fake; // a first start each time
         Mensor mensor(fake.environment(), SampleInstallation());
-        QList<QImage> images{Rendering(mensor.alpha)};
+        QList<QImage> images{Rendering(mensor.converter)};
         for (QWidget* side :
-             std::initializer_list<QWidget*>{&mensor.beta, &mensor.delta, &mensor.epsilon}) {
+             std::initializer_list<QWidget*>{&mensor.support, &mensor.note, &mensor.suggestion}) {
             side->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(side));
             images << side->grab().toImage();
@@ -193,17 +193,17 @@ TEST(Desktop, MinimisedConverterRunsNoTimer)
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
-    auto* cycle = mensor.alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.converter));
+    auto* cycle = mensor.converter.findChild<QTimer*>(QStringLiteral("TimerProgress"));
     ASSERT_TRUE(cycle->isActive());
-    mensor.alpha.setWindowState(Qt::WindowMinimized);
-    for (const QTimer* timer : mensor.alpha.findChildren<QTimer*>())
+    mensor.converter.setWindowState(Qt::WindowMinimized);
+    for (const QTimer* timer : mensor.converter.findChildren<QTimer*>())
         EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
-    mensor.alpha.setWindowState(Qt::WindowNoState);
+    mensor.converter.setWindowState(Qt::WindowNoState);
     EXPECT_TRUE(QTest::qWaitFor([&] { return cycle->isActive(); }, 5000));
-    mensor.alpha.hide();
+    mensor.converter.hide();
     EXPECT_FALSE(cycle->isActive());
-    mensor.alpha.show();
+    mensor.converter.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return cycle->isActive(); }, 5000));
     mensor.end();
     mensor.shutDown();

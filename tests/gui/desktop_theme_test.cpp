@@ -29,9 +29,9 @@ void RenderWindowsInto(const QString& folder)
 {
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
-    mensor.alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
-    for (QWidget* window : std::initializer_list<QWidget*>{&mensor.alpha, &mensor.beta,
-                                                           &mensor.delta, &mensor.epsilon}) {
+    mensor.converter.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
+    for (QWidget* window : std::initializer_list<QWidget*>{&mensor.converter, &mensor.support,
+                                                           &mensor.note, &mensor.suggestion}) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         ASSERT_TRUE(window->grab().save(folder + QLatin1Char('/') + window->objectName() +

@@ -1,6 +1,6 @@
 // Pointer movements over the converter: dragging by its surfaces (also of the
 // support and note windows), and the hints of the lists.
-#include "converter/core/installation.h"
+#include "config/installation.h"
 #include "side/note_window.h"
 #include "side/support_window.h"
 #include "tests/gui/converter_fixture.h"
@@ -65,24 +65,24 @@ using ListHintTest = WindowDragTest;
 
 TEST_F(WindowDragTest, DragAreasAskForAMoveOnlyWithTheLeftButtonHeld)
 {
-    TBeta support(Installation{}, fake.links);
-    TDelta note;
+    SupportWindow support(Installation{}, fake.links);
+    NoteWindow note;
     const struct
     {
         const char* name;
         QWidget* window;
         const char* area;
     } rows[] = {
-        {"title bar", alpha.get(), "PanelTitle"},
-        {"title caption", alpha.get(), "LabelTitle"},
-        {"title gradient", alpha.get(), "GradientTitle"},
-        {"heading", alpha.get(), "GlowLabel2"},
-        {"version", alpha.get(), "GlowLabel3"},
-        {"From group", alpha.get(), "GroupBoxFrom"},
-        {"To label", alpha.get(), "LabelTo"},
-        {"exactness label", alpha.get(), "LabelExactness"},
-        {"side strip", alpha.get(), "GradientToRight"},
-        {"exit glass", alpha.get(), "PanelExit"},
+        {"title bar", converter.get(), "PanelTitle"},
+        {"title caption", converter.get(), "LabelTitle"},
+        {"title gradient", converter.get(), "GradientTitle"},
+        {"heading", converter.get(), "GlowLabel2"},
+        {"version", converter.get(), "GlowLabel3"},
+        {"From group", converter.get(), "GroupBoxFrom"},
+        {"To label", converter.get(), "LabelTo"},
+        {"exactness label", converter.get(), "LabelExactness"},
+        {"side strip", converter.get(), "GradientToRight"},
+        {"exit glass", converter.get(), "PanelExit"},
         {"support picture", &support, "ImageSupport"},
         {"note panel", &note, "PanelNoteBlue"},
         {"note text", &note, "LabelNote"},
@@ -116,21 +116,21 @@ TEST_F(WindowDragTest, MarkedAreasShowTheMoveArrowAndTheirControlsDoNot)
 TEST_F(WindowDragTest, APressOnTheBareSurfaceMovesWithTheMoveArrow)
 {
     MoveRequests requests;
-    requests.attachTo(*alpha);
+    requests.attachTo(*converter);
     const QPoint bare(0, 300);
-    ASSERT_EQ(alpha->childAt(bare), nullptr);
+    ASSERT_EQ(converter->childAt(bare), nullptr);
 
-    QTest::mousePress(alpha.get(), Qt::LeftButton, {}, bare);
+    QTest::mousePress(converter.get(), Qt::LeftButton, {}, bare);
     EXPECT_EQ(requests.count(), 1);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::SizeAllCursor);
-    QTest::mouseRelease(alpha.get(), Qt::LeftButton, {}, bare);
+    QTest::mouseRelease(converter.get(), Qt::LeftButton, {}, bare);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the arrow goes with the button";
 
     // A press that a control passed on to the window is no press on the surface.
     const QPoint onGroup = find<QWidget>("GroupBoxFrom")->geometry().center();
-    QTest::mousePress(alpha.get(), Qt::LeftButton, {}, onGroup);
-    QTest::mouseRelease(alpha.get(), Qt::LeftButton, {}, onGroup);
+    QTest::mousePress(converter.get(), Qt::LeftButton, {}, onGroup);
+    QTest::mouseRelease(converter.get(), Qt::LeftButton, {}, onGroup);
     EXPECT_EQ(requests.count(), 1);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -139,9 +139,9 @@ TEST_F(WindowDragTest, WithoutAWindowSystemMoveTheWindowFollowsThePointer)
 {
     // The offscreen platform has no interactive move: the real request fails.
     QWidget* label = find<QWidget>("LabelFrom");
-    const QPoint start = alpha->pos();
+    const QPoint start = converter->pos();
     const QPoint grab = label->mapToGlobal(QPoint(10, 8));
-    auto* dragger = alpha->findChild<WindowDragger*>();
+    auto* dragger = converter->findChild<WindowDragger*>();
     ASSERT_NE(dragger, nullptr);
 
     QTest::mousePress(label, Qt::LeftButton, {}, label->mapFromGlobal(grab));
@@ -149,18 +149,18 @@ TEST_F(WindowDragTest, WithoutAWindowSystemMoveTheWindowFollowsThePointer)
         SCOPED_TRACE(testing::Message() << step.x() << "," << step.y());
         QTest::mouseMove(label, label->mapFromGlobal(grab + step));
         EXPECT_TRUE(dragger->following());
-        EXPECT_EQ(alpha->pos(), start + step) << "the grabbed point stays under the pointer";
+        EXPECT_EQ(converter->pos(), start + step) << "the grabbed point stays under the pointer";
     }
     QTest::mouseRelease(label, Qt::LeftButton, {}, label->mapFromGlobal(grab + QPoint(-40, 30)));
     EXPECT_FALSE(dragger->following());
     QTest::mouseMove(label, QPoint(2, 2));
-    EXPECT_EQ(alpha->pos(), start + QPoint(-40, 30)) << "it stays where it was let go";
+    EXPECT_EQ(converter->pos(), start + QPoint(-40, 30)) << "it stays where it was let go";
 }
 
 TEST_F(WindowDragTest, ListsSelectByDraggingOnItemsAndMoveTheWindowBelowThem)
 {
     MoveRequests requests;
-    requests.attachTo(*alpha);
+    requests.attachTo(*converter);
     QListWidget* list = showTemperatures("ListBoxFrom");
     QWidget* viewport = list->viewport();
     const QPoint first = list->visualItemRect(list->item(0)).center();

@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        alpha.reset();
+        converter.reset();
         QCoreApplication::removeTranslator(translator.get());
     }
 
@@ -63,7 +63,7 @@ protected:
         }
     }
 
-    void keepPicture(const char* name) { KeepPicture(*alpha, GetParam(), name); }
+    void keepPicture(const char* name) { KeepPicture(*converter, GetParam(), name); }
 
     std::unique_ptr<QTranslator> translator;
 };

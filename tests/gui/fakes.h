@@ -1,7 +1,7 @@
 #pragma once
 
-#include "converter/core/installation.h"
-#include "converter/environment.h"
+#include "config/installation.h"
+#include "environment/environment.h"
 #include "mail/mail_transport.h"
 #include "tests/core/core_fakes.h"
 
@@ -105,10 +105,10 @@ inline Installation SampleInstallation()
     installation.donationPage =
         QStringLiteral("https://www.example.org/jm/cgi-bin/webscr?cmd=_send-money&nav=1.1.0");
     installation.donationHolder = QStringLiteral("Example Holder");
-    installation.mailHost = QStringLiteral("mail.example.org");
-    installation.mailUser = QStringLiteral("mensor");
-    installation.mailPassword = QStringLiteral("not-a-real-secret");
-    installation.accountAddress = QStringLiteral("mensor@example.org");
+    installation.mail.host = QStringLiteral("mail.example.org");
+    installation.mail.user = QStringLiteral("mensor");
+    installation.mail.password = QStringLiteral("not-a-real-secret");
+    installation.mail.address = QStringLiteral("mensor@example.org");
     return installation;
 }
 

@@ -97,8 +97,8 @@ TEST_F(GlassTest, GlassLiesBelowEveryOtherControl)
     for (const char* name : {"GroupBoxFrom", "GroupBoxTo", "GlowLabel2", "ButtonExit"}) {
         SCOPED_TRACE(name);
         QWidget* control = find<QWidget>(name);
-        const QPoint centre = control->mapTo(alpha.get(), control->rect().center());
-        QWidget* hit = alpha->childAt(centre);
+        const QPoint centre = control->mapTo(converter.get(), control->rect().center());
+        QWidget* hit = converter->childAt(centre);
         EXPECT_TRUE(hit == control || control->isAncestorOf(hit))
             << "hit " << (hit ? hit->objectName().toStdString() : "nothing");
     }
@@ -107,7 +107,7 @@ TEST_F(GlassTest, GlassLiesBelowEveryOtherControl)
 TEST_F(GlassTest, GlassLayersAreDragAreasWithTheMoveArrow)
 {
     int requests = 0;
-    auto* dragger = alpha->findChild<WindowDragger*>();
+    auto* dragger = converter->findChild<WindowDragger*>();
     ASSERT_NE(dragger, nullptr);
     dragger->setMoveRequest([&requests](QWidget&) {
         ++requests;

@@ -15,13 +15,13 @@ protected:
     void SetUp() override
     {
         AlphaTest::SetUp();
-        alpha->setInstallation(SampleInstallation());
+        converter->setInstallation(SampleInstallation());
         mail.setObjectName(QStringLiteral("TEpsilon"));
-        alpha->setMailWindow(&mail);
+        converter->setMailWindow(&mail);
     }
 
-    HelpMarquee& marquee() const { return *alpha->findChild<HelpMarquee*>(); }
-    AboutPanel& about() const { return *alpha->findChild<AboutPanel*>(); }
+    HelpMarquee& marquee() const { return *converter->findChild<HelpMarquee*>(); }
+    AboutPanel& about() const { return *converter->findChild<AboutPanel*>(); }
     QString caption(const char* button) const { return find<QAbstractButton>(button)->text(); }
     QString helpText() const { return find<QLabel>("JLabelHelp")->text(); }
     QString shadeText() const { return find<QLabel>("JLabelHelpShade")->text(); }
@@ -51,7 +51,7 @@ protected:
     // The named control a click at `point` (window coordinates) would reach.
     QString hitAt(QPoint point) const
     {
-        const QWidget* hit = alpha->childAt(point);
+        const QWidget* hit = converter->childAt(point);
         while (hit && (hit->objectName().isEmpty() || hit->objectName().startsWith("qt_")))
             hit = hit->parentWidget();
         return hit ? hit->objectName() : QString();

@@ -51,7 +51,7 @@ TEST_F(HelpAboutTest, HelpLineIsAGlowingTextOverItsShadow)
     EXPECT_EQ(shade->geometry(), QRect(0, 584, 515, 16)) << "one pixel right and below";
     EXPECT_EQ(help->font().pixelSize(), 13);
     EXPECT_EQ(shade->font().pixelSize(), 13);
-    EXPECT_LT(alpha->children().indexOf(shade), alpha->children().indexOf(help))
+    EXPECT_LT(converter->children().indexOf(shade), converter->children().indexOf(help))
         << "the shadow is drawn first";
     EXPECT_EQ(shade->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_FALSE(help->autoFillBackground());

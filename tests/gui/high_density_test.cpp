@@ -78,14 +78,14 @@ TEST(HighDensity, WindowsAndGlowsDrawAtTheScreensDensity)
         return;
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
-    mensor.alpha.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
-    const QPixmap window = mensor.alpha.grab();
-    EXPECT_EQ(window.size(), mensor.alpha.size() * 2);
+    mensor.converter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.converter));
+    const QPixmap window = mensor.converter.grab();
+    EXPECT_EQ(window.size(), mensor.converter.size() * 2);
 
     // The halo around the heading, below its letters: smooth at this density,
     // not doubled pixels of a halo made for one pixel per point.
-    auto* heading = mensor.alpha.findChild<GlowLabel*>(QStringLiteral("GlowLabel2"));
+    auto* heading = mensor.converter.findChild<GlowLabel*>(QStringLiteral("GlowLabel2"));
     ASSERT_NE(heading, nullptr);
     const QImage glow = heading->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(glow.size(), heading->size() * 2);
@@ -112,12 +112,12 @@ TEST(HighDensity, PicturesDrawAtTheScreensDensity)
         return;
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
-    mensor.alpha.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
-    auto* about = mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonAbout"));
+    mensor.converter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.converter));
+    auto* about = mensor.converter.findChild<QAbstractButton*>(QStringLiteral("ButtonAbout"));
     ASSERT_NE(about, nullptr);
     QTest::mouseClick(about, Qt::LeftButton);
-    TBeta support(SampleInstallation(), fake.links);
+    SupportWindow support(SampleInstallation(), fake.links);
     support.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&support));
 
@@ -127,7 +127,7 @@ TEST(HighDensity, PicturesDrawAtTheScreensDensity)
         const QLabel* label;
         const char* file;
     } pictures[] = {
-        {"about", mensor.alpha.findChild<QLabel*>(QStringLiteral("ImageAbout")),
+        {"about", mensor.converter.findChild<QLabel*>(QStringLiteral("ImageAbout")),
          ":/images/about@2x.png"},
         {"support", support.findChild<QLabel*>(QStringLiteral("ImageSupport")),
          ":/images/support@2x.png"},

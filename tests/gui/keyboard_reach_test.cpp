@@ -61,17 +61,17 @@ protected:
     void SetUp() override
     {
         HelpAboutTest::SetUp();
-        alpha->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(alpha.get()));
+        converter->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(converter.get()));
     }
 
-    TitleBarChrome& chrome() const { return *alpha->findChild<TitleBarChrome*>(); }
+    TitleBarChrome& chrome() const { return *converter->findChild<TitleBarChrome*>(); }
 
     // Shown or not, for every widget of the window.
     std::map<QString, bool> shown() const
     {
         std::map<QString, bool> states;
-        for (const QWidget* widget : alpha->findChildren<QWidget*>()) {
+        for (const QWidget* widget : converter->findChildren<QWidget*>()) {
             if (!widget->objectName().isEmpty())
                 states[widget->objectName()] = widget->isVisible();
         }
@@ -87,7 +87,7 @@ TEST_F(KeyboardReachTest, TitleBarButtonsShowWhereTheFocusIs)
         EXPECT_TRUE(ShowsFocus(find<QWidget>(name.toLatin1().constData()))) << name.toStdString();
 
     FakeLinks links;
-    TBeta support(SampleInstallation(), links);
+    SupportWindow support(SampleInstallation(), links);
     support.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&support));
     auto* close = support.findChild<QWidget*>(QStringLiteral("ButtonClose"));
@@ -251,8 +251,8 @@ protected:
     void SetUp() override
     {
         AlphaTest::SetUp();
-        alpha->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(alpha.get()));
+        converter->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(converter.get()));
         // Quick typing, however slowly the machine delivers the keys.
         m_interval = QApplication::keyboardInputInterval();
         QApplication::setKeyboardInputInterval(60000);

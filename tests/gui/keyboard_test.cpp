@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         AlphaTest::SetUp();
-        alpha->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(alpha.get()));
+        converter->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(converter.get()));
     }
 
     QString focused() const
@@ -104,8 +104,8 @@ TEST_F(KeyboardTest, EveryControlTabReachesHasAName)
 TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAName)
 {
     Mensor mensor(fake.environment(), SampleInstallation());
-    for (QWidget* window : std::initializer_list<QWidget*>{&mensor.alpha, &mensor.beta,
-                                                           &mensor.delta, &mensor.epsilon}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&mensor.converter, &mensor.support,
+                                                           &mensor.note, &mensor.suggestion}) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             const bool control =
                 (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(widget);
@@ -143,7 +143,7 @@ TEST_F(KeyboardTest, ArrowKeysMoveWithinTheCategoryGroup)
         QTest::keyClick(QApplication::focusWidget(), row.key);
         EXPECT_EQ(focused(), QLatin1String(row.to));
         EXPECT_TRUE(find<QRadioButton>(row.to)->isChecked());
-        EXPECT_EQ(alpha->usage().CurrentCategory, row.category);
+        EXPECT_EQ(converter->usage().CurrentCategory, row.category);
     }
     // Down from the first goes through all seven, the hidden Time left out.
     click("RadioButtonAreas");

@@ -173,12 +173,12 @@ TEST_F(ListSettingsTest, SelectionsReadTheSameInEveryLanguage)
             const LanguageScope scope(c.written);
             Mensor mensor(fake.environment(), Installation{});
             mensor.start();
-            auto* button = mensor.alpha.findChild<QRadioButton*>(QLatin1String(c.category));
+            auto* button = mensor.converter.findChild<QRadioButton*>(QLatin1String(c.category));
             QTest::mouseClick(button, Qt::LeftButton);
-            category = mensor.alpha.usage().CurrentCategory;
-            ClickMeasure(mensor.alpha.findChild<QListWidget*>("ListBoxFrom"),
+            category = mensor.converter.usage().CurrentCategory;
+            ClickMeasure(mensor.converter.findChild<QListWidget*>("ListBoxFrom"),
                          QString::fromUtf8(c.from));
-            ClickMeasure(mensor.alpha.findChild<QListWidget*>("ListBoxTo"),
+            ClickMeasure(mensor.converter.findChild<QListWidget*>("ListBoxTo"),
                          QString::fromUtf8(c.to));
             mensor.shutDown();
         }
@@ -191,9 +191,9 @@ TEST_F(ListSettingsTest, SelectionsReadTheSameInEveryLanguage)
 
         const LanguageScope scope(c.read);
         Mensor mensor(fake.environment(), Installation{});
-        EXPECT_EQ(SelectedKey(mensor.alpha.findChild<QListWidget*>("ListBoxFrom")),
+        EXPECT_EQ(SelectedKey(mensor.converter.findChild<QListWidget*>("ListBoxFrom")),
                   QString::fromUtf8(c.from));
-        EXPECT_EQ(SelectedKey(mensor.alpha.findChild<QListWidget*>("ListBoxTo")),
+        EXPECT_EQ(SelectedKey(mensor.converter.findChild<QListWidget*>("ListBoxTo")),
                   QString::fromUtf8(c.to));
         mensor.shutDown();
     }

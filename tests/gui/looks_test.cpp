@@ -1,6 +1,6 @@
 // How the windows read: bold captions in a face that draws bold, captions that
 // fit their controls, and a failure message that shows in full.
-#include "converter/core/installation.h"
+#include "config/installation.h"
 #include "side/note_window.h"
 #include "side/support_window.h"
 #include "tests/gui/converter_fixture.h"
@@ -103,7 +103,7 @@ TEST_F(AlphaTest, BoldCaptionsDrawInBold)
     for (const char* name : {"GroupBoxFrom", "GroupBoxTo", "GlowLabel2"})
         EXPECT_TRUE(DrawsInBold(find<QWidget>(name))) << name;
 
-    TBeta support(SampleInstallation(), fake.links);
+    SupportWindow support(SampleInstallation(), fake.links);
     const auto* donate = support.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
     ASSERT_NE(donate, nullptr);
     EXPECT_TRUE(DrawsInBold(donate));
@@ -128,22 +128,31 @@ TEST_F(AlphaTest, EveryCategoryCaptionFitsCheckedAndUnchecked)
 
 TEST_F(AlphaTest, CaptionsFitTheirControls)
 {
-    TBeta support(Installation{}, fake.links);
-    TDelta note;
+    SupportWindow support(Installation{}, fake.links);
+    NoteWindow note;
     const struct
     {
         const QWidget* window;
         const char* name;
     } captions[] = {
-        {alpha.get(), "LabelTitle"},        {alpha.get(), "ButtonMinimize"},
-        {alpha.get(), "ButtonClose"},       {alpha.get(), "GlowLabel1"},
-        {alpha.get(), "GlowLabel2"},        {alpha.get(), "GlowLabel3"},
-        {alpha.get(), "LabelFrom"},         {alpha.get(), "ButtonResetFrom"},
-        {alpha.get(), "LabelTo"},           {alpha.get(), "ButtonTransferTo"},
-        {alpha.get(), "ButtonCopyTo"},      {alpha.get(), "ButtonResetTo"},
-        {alpha.get(), "ButtonViceVersoTo"}, {alpha.get(), "LabelExactness"},
-        {alpha.get(), "ButtonExit"},        {&support, "Label_URL_PayPal"},
-        {&support, "ButtonClose"},          {&note, "LabelNote"},
+        {converter.get(), "LabelTitle"},
+        {converter.get(), "ButtonMinimize"},
+        {converter.get(), "ButtonClose"},
+        {converter.get(), "GlowLabel1"},
+        {converter.get(), "GlowLabel2"},
+        {converter.get(), "GlowLabel3"},
+        {converter.get(), "LabelFrom"},
+        {converter.get(), "ButtonResetFrom"},
+        {converter.get(), "LabelTo"},
+        {converter.get(), "ButtonTransferTo"},
+        {converter.get(), "ButtonCopyTo"},
+        {converter.get(), "ButtonResetTo"},
+        {converter.get(), "ButtonViceVersoTo"},
+        {converter.get(), "LabelExactness"},
+        {converter.get(), "ButtonExit"},
+        {&support, "Label_URL_PayPal"},
+        {&support, "ButtonClose"},
+        {&note, "LabelNote"},
     };
     for (const auto& c : captions) {
         const auto* widget = c.window->findChild<QWidget*>(QLatin1String(c.name));

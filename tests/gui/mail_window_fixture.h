@@ -23,7 +23,7 @@ protected:
     void TearDown() override
     {
         if (mensor)
-            mensor->epsilon.hide();
+            mensor->suggestion.hide();
     }
 
     void start(const Installation& installation, MailTransport* transport = nullptr)
@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     }
 
-    TEpsilon& window() const { return mensor->epsilon; }
+    SuggestionWindow& window() const { return mensor->suggestion; }
     template <typename T> T* find(const char* name) const
     {
         T* widget = window().findChild<T*>(QLatin1String(name));

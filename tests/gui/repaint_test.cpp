@@ -39,7 +39,7 @@ TEST_F(AlphaTest, ATickRepaintsOnlyTheMovedSliversOfTheActivityBars)
 {
     find<QTimer>("Timer")->stop(); // its one repaint of the heading is not a tick's
     QApplication::processEvents(); // the first frame is done
-    PaintRecorder recorder(alpha.get());
+    PaintRecorder recorder(converter.get());
     tick();
     QApplication::processEvents();
     for (const char* name : {"XProgress1", "XProgress2"}) {
@@ -57,8 +57,8 @@ TEST_F(AlphaTest, ATickRepaintsOnlyTheMovedSliversOfTheActivityBars)
 TEST_F(AlphaTest, TheCaretOfAWindowLeftAloneRestsUntilAKey)
 {
     find<QTimer>("Timer")->stop();
-    alpha->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(alpha.get()));
+    converter->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(converter.get()));
     QLineEdit* field = find<QLineEdit>("EditFrom");
     ASSERT_TRUE(field->hasFocus());
     const int flashTime = QApplication::cursorFlashTime();
@@ -67,7 +67,7 @@ TEST_F(AlphaTest, TheCaretOfAWindowLeftAloneRestsUntilAKey)
     ASSERT_NE(rest, nullptr);
     const auto restoreRest = qScopeGuard([rest, after = rest->interval()] { rest->start(after); });
     rest->start(300); // instead of seconds
-    PaintRecorder recorder(alpha.get());
+    PaintRecorder recorder(converter.get());
     const auto caretPainted = [&] {
         return recorder.painted.contains(field);
     };
@@ -80,7 +80,7 @@ TEST_F(AlphaTest, TheCaretOfAWindowLeftAloneRestsUntilAKey)
     EXPECT_FALSE(caretPainted()) << "rests";
     EXPECT_TRUE(field->hasFocus());
 
-    QTest::keyClick(alpha->windowHandle(), Qt::Key_End);
+    QTest::keyClick(converter->windowHandle(), Qt::Key_End);
     EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
     QApplication::processEvents(); // the repaint for the key itself
     recorder.painted.clear();

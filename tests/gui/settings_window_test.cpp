@@ -58,7 +58,7 @@ protected:
 
     template <class T> T* find(const char* name) const
     {
-        return mensor->alpha.findChild<T*>(QLatin1String(name));
+        return mensor->converter.findChild<T*>(QLatin1String(name));
     }
 
     int selectedRow(const char* list) const
@@ -76,19 +76,19 @@ protected:
 TEST_F(SettingsWindowTest, FirstStartCreatesTheFileAndShutdownRewritesIt)
 {
     start();
-    const QPoint centre = mensor->alpha.screen()->geometry().center();
+    const QPoint centre = mensor->converter.screen()->geometry().center();
     EXPECT_EQ(savedSettings(), FileLines({QByteArray::number(centre.x() + 1 - 202).constData(),
                                           QByteArray::number(centre.y() + 1 - 324).constData(), "0",
                                           "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "",
                                           "", "(my e-mail address)", "0"}));
-    EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone);
+    EXPECT_EQ(mensor->converter.usage().CurrentCategory, mcNone);
     EXPECT_TRUE(fake.modal.errors.isEmpty());
 
     mensor->start(); // a shown window saves where it is
     find<QRadioButton>("RadioButtonLiquids")->click();
     find<QListWidget>("ListBoxFrom")->setCurrentRow(13);
     find<QScrollBar>("ScrollBarExactness")->setValue(3);
-    mensor->alpha.move(40, 50);
+    mensor->converter.move(40, 50);
     stop();
     EXPECT_EQ(savedSettings(),
               FileLines({"40", "50", "3", "3", "13", "-1", "0", "0", "1", "0", "0", "0", "0", "0",
@@ -100,20 +100,20 @@ TEST_F(SettingsWindowTest, RestoresAndPrefersTheMostUsedCategory)
     writeSettings(FileLines({"30", "40", "2", "2", "3", "7", "100", "0", "0", "0", "0", "0", "0",
                              "0", "$00FF0000", "$000000FF", "reader@example.org", "4"}));
     start();
-    EXPECT_EQ(mensor->alpha.pos(), QPoint(30, 40));
-    EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcAreas);
-    EXPECT_EQ(mensor->alpha.usage().Count(mcAreas), 101);
-    EXPECT_EQ(mensor->alpha.usage().Count(mcDistances), 1);
+    EXPECT_EQ(mensor->converter.pos(), QPoint(30, 40));
+    EXPECT_EQ(mensor->converter.usage().CurrentCategory, mcAreas);
+    EXPECT_EQ(mensor->converter.usage().Count(mcAreas), 101);
+    EXPECT_EQ(mensor->converter.usage().Count(mcDistances), 1);
     EXPECT_TRUE(find<QRadioButton>("RadioButtonAreas")->isChecked());
     EXPECT_EQ(find<QListWidget>("ListBoxFrom")->count(), 20) << "selections go to the Areas lists";
     EXPECT_EQ(selectedRow("ListBoxFrom"), 3);
     EXPECT_EQ(selectedRow("ListBoxTo"), 7);
     EXPECT_EQ(find<QScrollBar>("ScrollBarExactness")->value(), 4);
-    EXPECT_EQ(mensor->alpha.theme().background, 0x00FF0000u);
-    EXPECT_EQ(mensor->alpha.theme().glow, 0x000000FFu);
-    EXPECT_EQ(mensor->beta.palette().color(QPalette::Window), QColor(0, 0, 0xFF));
-    EXPECT_EQ(mensor->alpha.rememberedAddress(), "reader@example.org");
-    EXPECT_EQ(mensor->alpha.restoredCategory(), mcDistances);
+    EXPECT_EQ(mensor->converter.theme().background, 0x00FF0000u);
+    EXPECT_EQ(mensor->converter.theme().glow, 0x000000FFu);
+    EXPECT_EQ(mensor->support.palette().color(QPalette::Window), QColor(0, 0, 0xFF));
+    EXPECT_EQ(mensor->converter.rememberedAddress(), "reader@example.org");
+    EXPECT_EQ(mensor->converter.restoredCategory(), mcDistances);
 }
 
 TEST_F(SettingsWindowTest, OutOfRangeValuesAreClampedOrIgnored)
@@ -121,19 +121,19 @@ TEST_F(SettingsWindowTest, OutOfRangeValuesAreClampedOrIgnored)
     writeSettings(FileLines({"30", "40", "0", "0", "99", "99", "0", "0", "0", "0", "0", "0", "0",
                              "0", "$0082ffd7", "nonsense", "", "77"}));
     start();
-    EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone) << "category 0 restores nothing";
+    EXPECT_EQ(mensor->converter.usage().CurrentCategory, mcNone) << "category 0 restores nothing";
     EXPECT_EQ(find<QScrollBar>("ScrollBarExactness")->value(), 10);
-    EXPECT_EQ(mensor->alpha.theme().background, 0x0082FFD7u) << "theme restored all the same";
-    EXPECT_EQ(mensor->alpha.theme().glow, DefaultThemeGlow);
+    EXPECT_EQ(mensor->converter.theme().background, 0x0082FFD7u) << "theme restored all the same";
+    EXPECT_EQ(mensor->converter.theme().glow, DefaultThemeGlow);
 
     writeSettings(FileLines({"30", "40", "9", "9", "99", "-5"}));
     start();
-    EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone)
+    EXPECT_EQ(mensor->converter.usage().CurrentCategory, mcNone)
         << "an unknown category selects nothing";
 
     writeSettings(FileLines({"30", "40", "5", "5", "99", "-5"}));
     start();
-    EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcWeights);
+    EXPECT_EQ(mensor->converter.usage().CurrentCategory, mcWeights);
     EXPECT_EQ(selectedRow("ListBoxFrom"), -1) << "an index past the end selects nothing";
     EXPECT_EQ(selectedRow("ListBoxTo"), -1);
 }
@@ -142,8 +142,8 @@ TEST_F(SettingsWindowTest, AWindowPlacedOffEveryScreenComesBackToTheCentre)
 {
     writeSettings(FileLines({"2147483647", "-2147483648"}));
     start();
-    const QRect screen = mensor->alpha.screen()->geometry();
-    EXPECT_TRUE(screen.intersects(mensor->alpha.frameGeometry()));
+    const QRect screen = mensor->converter.screen()->geometry();
+    EXPECT_TRUE(screen.intersects(mensor->converter.frameGeometry()));
 }
 
 TEST(WindowPlace, TitleBarMustShowFortyByEightPixelsOnOneScreen)
@@ -198,11 +198,11 @@ TEST_F(SettingsWindowTest, TimeCategoryShowsTheNoteBeforeTheWindow)
 {
     writeSettings(FileLines({"30", "40", "7", "7", "0", "1"}));
     start();
-    EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcTime);
+    EXPECT_EQ(mensor->converter.usage().CurrentCategory, mcTime);
     EXPECT_EQ(find<QListWidget>("ListBoxFrom")->count(), 29);
     mensor->start();
     EXPECT_EQ(fake.modal.shown, QStringList{"TDelta"});
-    EXPECT_EQ(mensor->delta.palette().color(QPalette::Window), QColor(0x4F, 0x4F, 0x00));
+    EXPECT_EQ(mensor->note.palette().color(QPalette::Window), QColor(0x4F, 0x4F, 0x00));
 }
 
 TEST_F(SettingsWindowTest, BadNumberIsReportedAndNothingApplied)
@@ -217,8 +217,8 @@ TEST_F(SettingsWindowTest, BadNumberIsReportedAndNothingApplied)
                                              QDir::toNativeSeparators(fake.settingsFile) +
                                              ", line 9\nThe file as it was is kept in: " +
                                              QDir::toNativeSeparators(kept)});
-    EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone);
-    EXPECT_EQ(mensor->alpha.theme().background, DefaultThemeBackground);
+    EXPECT_EQ(mensor->converter.usage().CurrentCategory, mcNone);
+    EXPECT_EQ(mensor->converter.theme().background, DefaultThemeBackground);
     mensor->start();
     EXPECT_TRUE(fake.modal.shown.isEmpty());
     stop();
@@ -260,9 +260,9 @@ TEST_F(SettingsWindowTest, DamagedFilesNeverLeaveTheWindowUnusable)
         find<QListWidget>("ListBoxFrom")->setCurrentRow(33);
         find<QListWidget>("ListBoxTo")->setCurrentRow(55);
         find<QScrollBar>("ScrollBarExactness")->setValue(2);
-        mensor->alpha.TimerProgressTimer();
+        mensor->converter.TimerProgressTimer();
         EXPECT_EQ(find<QLineEdit>("EditTo")->text(), "35.52");
-        EXPECT_LE(mensor->alpha.rememberedAddress().size(), kLongestSettingsText);
+        EXPECT_LE(mensor->converter.rememberedAddress().size(), kLongestSettingsText);
     }
 }
 
@@ -275,8 +275,8 @@ TEST_F(SettingsWindowTest, SparseHundredMegabyteFileReadsAsEmpty)
     }
     start();
     EXPECT_TRUE(fake.modal.errors.isEmpty());
-    EXPECT_EQ(mensor->alpha.usage().CurrentCategory, mcNone);
-    EXPECT_TRUE(mensor->alpha.rememberedAddress().isEmpty());
+    EXPECT_EQ(mensor->converter.usage().CurrentCategory, mcNone);
+    EXPECT_TRUE(mensor->converter.rememberedAddress().isEmpty());
 }
 
 TEST_F(SettingsWindowTest, ColourButtonsPickAndRestoreTheTheme)
@@ -287,25 +287,25 @@ TEST_F(SettingsWindowTest, ColourButtonsPickAndRestoreTheTheme)
     fake.colors.answers = {QColor(0x10, 0x20, 0x30), std::nullopt, QColor(0xAA, 0xBB, 0xCC)};
 
     QTest::mouseClick(find<QAbstractButton>("ButtonColor1"), Qt::LeftButton);
-    EXPECT_EQ(mensor->alpha.theme().background, RgbColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(mensor->converter.theme().background, RgbColor(0x10, 0x20, 0x30));
     EXPECT_EQ(fake.colors.openedWith.back(), QColor(0xD7, 0xFF, 0x82))
         << "after start-up the dialog holds the glow colour";
     for (QWidget* side :
-         std::initializer_list<QWidget*>{&mensor->beta, &mensor->delta, &mensor->epsilon})
+         std::initializer_list<QWidget*>{&mensor->support, &mensor->note, &mensor->suggestion})
         EXPECT_EQ(side->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(mensor->alpha.palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(mensor->converter.palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
 
     QTest::mouseClick(find<QAbstractButton>("ButtonColor2"), Qt::LeftButton); // cancelled
-    EXPECT_EQ(mensor->alpha.theme().glow, DefaultThemeGlow);
+    EXPECT_EQ(mensor->converter.theme().glow, DefaultThemeGlow);
     EXPECT_EQ(fake.colors.openedWith.back(), QColor(0x10, 0x20, 0x30));
 
     QTest::mouseClick(find<QAbstractButton>("ButtonColor2"), Qt::LeftButton);
-    EXPECT_EQ(mensor->alpha.theme().glow, RgbColor(0xAA, 0xBB, 0xCC));
+    EXPECT_EQ(mensor->converter.theme().glow, RgbColor(0xAA, 0xBB, 0xCC));
 
     QTest::mouseClick(find<QAbstractButton>("ButtonRestoreColor"), Qt::LeftButton);
-    EXPECT_EQ(mensor->alpha.theme().background, DefaultThemeBackground);
-    EXPECT_EQ(mensor->alpha.theme().glow, DefaultThemeGlow);
-    EXPECT_EQ(mensor->beta.palette().color(QPalette::Window), QColor(0x4F, 0x4F, 0x00));
+    EXPECT_EQ(mensor->converter.theme().background, DefaultThemeBackground);
+    EXPECT_EQ(mensor->converter.theme().glow, DefaultThemeGlow);
+    EXPECT_EQ(mensor->support.palette().color(QPalette::Window), QColor(0x4F, 0x4F, 0x00));
     QTest::mouseClick(find<QAbstractButton>("ButtonColor1"), Qt::LeftButton);
     EXPECT_EQ(fake.colors.openedWith.back(), QColor(0xAA, 0xBB, 0xCC))
         << "restoring leaves the dialog's colour alone";
@@ -316,8 +316,8 @@ TEST_F(SettingsWindowTest, SystemColourIsKeptForTheRunAndSavedByIndex)
     writeSettings(FileLines({"30", "40", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
                              "$8000000F", "", "", "0"}));
     start();
-    EXPECT_EQ(mensor->alpha.theme().background, clBtnFace);
-    EXPECT_EQ(mensor->alpha.palette().color(QPalette::Window), ToQColor(clBtnFace));
+    EXPECT_EQ(mensor->converter.theme().background, clBtnFace);
+    EXPECT_EQ(mensor->converter.palette().color(QPalette::Window), ToQColor(clBtnFace));
     stop();
     EXPECT_TRUE(savedSettings().contains("\r\n$0000000F\r\n$0082FFD7\r\n"));
 }

@@ -1,6 +1,6 @@
 // The side windows decode their picture and find their glyph when they are
 // first shown, so that a start pays for neither.
-#include "converter/core/installation.h"
+#include "config/installation.h"
 #include "side/note_window.h"
 #include "side/support_window.h"
 #include "tests/gui/fakes.h"
@@ -20,8 +20,8 @@ using namespace mensor::testing_support;
 TEST(SideWindowArt, PictureAndGlyphArriveWithTheFirstShowing)
 {
     FakeLinks links;
-    TBeta support(Installation{}, links);
-    TDelta note;
+    SupportWindow support(Installation{}, links);
+    NoteWindow note;
     const auto* picture = support.findChild<QLabel*>(QStringLiteral("ImageSupport"));
     const auto* close = note.findChild<QAbstractButton*>(QStringLiteral("ButtonClose"));
     ASSERT_NE(picture, nullptr);
@@ -45,7 +45,7 @@ TEST(SideWindowArt, SupportHintShowsTheInstallationAsWritten)
         QStringLiteral(R"(<a href="https://elsewhere.example.org/">m</a>@example.org)");
     maker.donationHolder = QStringLiteral("<b>Holder</b> &lt;Co&gt;");
     maker.donationPage = QStringLiteral("https://www.example.org/donate");
-    TBeta support(maker, links);
+    SupportWindow support(maker, links);
     auto* donate = support.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
     ASSERT_NE(donate, nullptr);
     EXPECT_EQ(donate->textFormat(), Qt::PlainText);
@@ -120,7 +120,7 @@ TEST(SideWindowArt, SupportWindowShowsThePictureOfTheProgramsLanguage)
     PictureLanguageReset reset;
     SetPictureLanguage(QStringLiteral("de"));
     FakeLinks links;
-    TBeta support(Installation{}, links);
+    SupportWindow support(Installation{}, links);
     support.show();
     const auto* picture = support.findChild<QLabel*>(QStringLiteral("ImageSupport"));
     ASSERT_NE(picture, nullptr);

@@ -70,14 +70,14 @@ TEST_F(SpokenTest, AResultHeldBackByAModalWindowWaitsForItWithoutWaking)
     showActusInMeters();
     QTest::qWait(kSettled);
     Told told(announcer());
-    QDialog modal(alpha.get());
+    QDialog modal(converter.get());
     select("ListBoxTo", QStringLiteral("Today: Metric Centimeter"));
     tick();
     modal.open();
     ASSERT_EQ(QApplication::activeModalWidget(), &modal);
     QTest::qWait(kSettled);
     EXPECT_EQ(told.shown, 0);
-    EXPECT_FALSE(alpha->findChild<QTimer*>(QStringLiteral("ResultSettle"))->isActive())
+    EXPECT_FALSE(converter->findChild<QTimer*>(QStringLiteral("ResultSettle"))->isActive())
         << "nothing wakes while the modal window is open";
     modal.close();
     QTest::qWait(kSettled);
@@ -91,7 +91,7 @@ TEST_F(SpokenTest, ResultsNobodyAskedForOrThatTheFieldTellsAreNotAnnounced)
     showActusInMeters();
     QTest::qWait(1200); // the clicks above are long past
     Told told(announcer());
-    alpha->setInstallation(SampleInstallation());
+    converter->setInstallation(SampleInstallation());
     setInput(QStringLiteral("2")); // set by the program, not typed
     tickAndSettle();
     EXPECT_EQ(result(), "71.04");
@@ -107,7 +107,7 @@ TEST_F(SpokenTest, ResultsNobodyAskedForOrThatTheFieldTellsAreNotAnnounced)
 
 TEST_F(SpokenTest, TogglesKeepTheirNamesWhileTheirCaptionsChange)
 {
-    alpha->setInstallation(SampleInstallation());
+    converter->setInstallation(SampleInstallation());
     for (const char* name : {"ButtonTop", "ButtonHelp", "ButtonAbout"}) {
         SCOPED_TRACE(name);
         auto* button = find<QAbstractButton>(name);
@@ -141,7 +141,7 @@ TEST_F(SpokenTest, AListWithoutASelectionSaysSoAndHasNoCurrentEntry)
 
 TEST_F(SpokenTest, HelpAndAboutTextsAreToldAndReachedByTab)
 {
-    alpha->setInstallation(SampleInstallation());
+    converter->setInstallation(SampleInstallation());
     Told told(announcer());
     click("ButtonHelp");
     EXPECT_EQ(told.shown, 1);
@@ -155,7 +155,7 @@ TEST_F(SpokenTest, HelpAndAboutTextsAreToldAndReachedByTab)
     click("ButtonAbout");
     EXPECT_EQ(told.shown, 2);
     EXPECT_TRUE(told.last.startsWith("Mensor v2.0."));
-    auto* about = alpha->findChild<QObject*>(QStringLiteral("TimerAbout"));
+    auto* about = converter->findChild<QObject*>(QStringLiteral("TimerAbout"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !static_cast<QTimer*>(about)->isActive(); }, 5000));
     // Open, the about text and its links come right after its button.
     find<QWidget>("ButtonAbout")->setFocus(Qt::TabFocusReason);
@@ -184,7 +184,7 @@ TEST_F(SpokenTest, SymbolButtonsSayWhatTheyDo)
 
 TEST_F(SpokenTest, ALinkIsNotDescribedByItsOwnName)
 {
-    alpha->setInstallation(SampleInstallation());
+    converter->setInstallation(SampleInstallation());
     // The account line is both the caption and the hint of this link.
     QWidget* account = find<QWidget>("LabelURL_PP2");
     EXPECT_FALSE(Face(account)->text(QAccessible::Name).isEmpty());
@@ -195,7 +195,7 @@ TEST_F(SpokenTest, ALinkIsNotDescribedByItsOwnName)
 
 TEST_F(SpokenTest, TheSupportWindowTellsItsTextAsItOpens)
 {
-    TBeta window(SampleInstallation(), fake.links);
+    SupportWindow window(SampleInstallation(), fake.links);
     const QString description = Face(&window)->text(QAccessible::Description);
     EXPECT_TRUE(description.startsWith("A Call for Support.")) << description.toStdString();
     EXPECT_EQ(Face(&window)->role(), QAccessible::Dialog);

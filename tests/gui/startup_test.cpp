@@ -1,6 +1,6 @@
 #include "app/mensor_app.h"
-#include "converter/core/file_locations.h"
-#include "converter/core/installation.h"
+#include "config/file_locations.h"
+#include "config/installation.h"
 #include "tests/gui/fakes.h"
 #include "tests/gui/traced_program.h"
 
@@ -26,20 +26,20 @@ TEST(Startup, CreatesFourWindowsInTheThemeColour)
 {
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
-    EXPECT_EQ(mensor.alpha.windowTitle(), "Mensor v2.0");
+    EXPECT_EQ(mensor.converter.windowTitle(), "Mensor v2.0");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName())
         << "no display name: the platform would append it to every window's caption";
-    EXPECT_EQ(mensor.beta.windowTitle(), "A Call for Support");
-    EXPECT_EQ(mensor.delta.windowTitle(), "Note");
-    EXPECT_EQ(mensor.beta.size(), QSize(452, 352));
-    EXPECT_EQ(mensor.delta.size(), QSize(217, 118));
+    EXPECT_EQ(mensor.support.windowTitle(), "A Call for Support");
+    EXPECT_EQ(mensor.note.windowTitle(), "Note");
+    EXPECT_EQ(mensor.support.size(), QSize(452, 352));
+    EXPECT_EQ(mensor.note.size(), QSize(217, 118));
     for (QWidget* side :
-         std::initializer_list<QWidget*>{&mensor.beta, &mensor.delta, &mensor.epsilon}) {
+         std::initializer_list<QWidget*>{&mensor.support, &mensor.note, &mensor.suggestion}) {
         EXPECT_FALSE(side->isVisible());
         EXPECT_EQ(side->palette().color(QPalette::Window), QColor(0x4F, 0x4F, 0x00));
     }
     mensor.start();
-    EXPECT_TRUE(mensor.alpha.isVisible());
+    EXPECT_TRUE(mensor.converter.isVisible());
     EXPECT_TRUE(fake.modal.shown.isEmpty()) << "no note without the hidden category";
 }
 
@@ -49,15 +49,15 @@ TEST(Startup, NoteShowsOnlyForTheHiddenCategory)
     Mensor mensor(fake.environment(), SampleInstallation());
     bool alphaVisibleDuringNote = true;
     fake.modal.onShow = [&](QDialog&) {
-        alphaVisibleDuringNote = mensor.alpha.isVisible();
+        alphaVisibleDuringNote = mensor.converter.isVisible();
     };
-    RunNoteTrigger(mcTime, mensor.alpha, mensor.delta);
+    RunNoteTrigger(mcTime, mensor.converter, mensor.note);
     EXPECT_EQ(fake.modal.shown, QStringList{"TDelta"});
     EXPECT_FALSE(alphaVisibleDuringNote) << "the note comes before the converter window";
     for (TMeasureCategory other : {mcNone, mcAreas, mcTemperature})
-        RunNoteTrigger(other, mensor.alpha, mensor.delta);
+        RunNoteTrigger(other, mensor.converter, mensor.note);
     EXPECT_EQ(fake.modal.shown.size(), 1);
-    EXPECT_EQ(mensor.delta.findChild<QLabel*>(QStringLiteral("LabelNote"))->text().size(), 211);
+    EXPECT_EQ(mensor.note.findChild<QLabel*>(QStringLiteral("LabelNote"))->text().size(), 211);
 }
 
 TEST(Startup, SideWindowsCloseOnTheirOwnAndOpenTheDonationPage)
@@ -65,24 +65,24 @@ TEST(Startup, SideWindowsCloseOnTheirOwnAndOpenTheDonationPage)
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
-    mensor.beta.show();
-    QTest::mouseClick(mensor.beta.findChild<QAbstractButton*>(QStringLiteral("ButtonClose")),
+    mensor.support.show();
+    QTest::mouseClick(mensor.support.findChild<QAbstractButton*>(QStringLiteral("ButtonClose")),
                       Qt::LeftButton);
-    EXPECT_FALSE(mensor.beta.isVisible());
-    EXPECT_TRUE(mensor.alpha.isVisible());
+    EXPECT_FALSE(mensor.support.isVisible());
+    EXPECT_TRUE(mensor.converter.isVisible());
 
-    auto* donate = mensor.beta.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
+    auto* donate = mensor.support.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
     EXPECT_EQ(donate->text(), "Donate here. Thank you.");
     EXPECT_EQ(donate->toolTip(), "Verified PayPal Account: maker@example.org (Example Holder)");
     QTest::mouseClick(donate, Qt::LeftButton);
     ASSERT_EQ(fake.links.opened.size(), 1);
     EXPECT_EQ(fake.links.opened.front(), QUrl(SampleInstallation().donationPage));
 
-    mensor.delta.show();
-    auto* close = mensor.delta.findChild<QPushButton*>(QStringLiteral("ButtonClose"));
+    mensor.note.show();
+    auto* close = mensor.note.findChild<QPushButton*>(QStringLiteral("ButtonClose"));
     EXPECT_TRUE(close->isDefault());
-    QTest::keyClick(&mensor.delta, Qt::Key_Return);
-    EXPECT_FALSE(mensor.delta.isVisible());
+    QTest::keyClick(&mensor.note, Qt::Key_Return);
+    EXPECT_FALSE(mensor.note.isVisible());
 }
 
 TEST(Startup, ExitAndCloseButtonsCloseTheConverter)
@@ -92,9 +92,9 @@ TEST(Startup, ExitAndCloseButtonsCloseTheConverter)
         FakeEnvironment fake;
         Mensor mensor(fake.environment(), SampleInstallation());
         mensor.start();
-        QTest::mouseClick(mensor.alpha.findChild<QAbstractButton*>(QLatin1String(button)),
+        QTest::mouseClick(mensor.converter.findChild<QAbstractButton*>(QLatin1String(button)),
                           Qt::LeftButton);
-        EXPECT_FALSE(mensor.alpha.isVisible());
+        EXPECT_FALSE(mensor.converter.isVisible());
     }
 }
 
@@ -103,14 +103,14 @@ TEST(Startup, SideWindowsAreCentredOverTheConverterWithinTheScreen)
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
-    const QRect screen = mensor.alpha.screen()->availableGeometry();
-    mensor.alpha.move(screen.center() - mensor.alpha.rect().center());
-    mensor.alpha.presentSideWindow(mensor.delta);
-    EXPECT_EQ(mensor.delta.geometry().center(), mensor.alpha.geometry().center());
+    const QRect screen = mensor.converter.screen()->availableGeometry();
+    mensor.converter.move(screen.center() - mensor.converter.rect().center());
+    mensor.converter.presentSideWindow(mensor.note);
+    EXPECT_EQ(mensor.note.geometry().center(), mensor.converter.geometry().center());
 
-    mensor.alpha.move(screen.topLeft());
-    mensor.alpha.presentSideWindow(mensor.beta); // wider than the converter
-    EXPECT_TRUE(screen.contains(mensor.beta.geometry())) << "not pushed off the left edge";
+    mensor.converter.move(screen.topLeft());
+    mensor.converter.presentSideWindow(mensor.support); // wider than the converter
+    EXPECT_TRUE(screen.contains(mensor.support.geometry())) << "not pushed off the left edge";
 }
 
 // Minimised, the cycle rests (nobody sees it); restored, the window is as
@@ -120,12 +120,13 @@ TEST(Startup, MinimisingRestsTheCycleUntilRestored)
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
-    auto* cycle = mensor.alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"));
-    QTest::mouseClick(mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonMinimize")),
-                      Qt::LeftButton);
-    EXPECT_TRUE(mensor.alpha.windowState() & Qt::WindowMinimized);
+    auto* cycle = mensor.converter.findChild<QTimer*>(QStringLiteral("TimerProgress"));
+    QTest::mouseClick(
+        mensor.converter.findChild<QAbstractButton*>(QStringLiteral("ButtonMinimize")),
+        Qt::LeftButton);
+    EXPECT_TRUE(mensor.converter.windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(cycle->isActive());
-    mensor.alpha.showNormal();
+    mensor.converter.showNormal();
     EXPECT_TRUE(QTest::qWaitFor([&] { return cycle->isActive(); }, 5000))
         << "resumed once the window system shows it again";
 }
@@ -181,15 +182,15 @@ TEST(Startup, TypingIntoAFreshSupportWindowOpensNoPage)
     FakeEnvironment fake;
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
-    mensor.beta.show();
-    mensor.beta.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mensor.beta));
-    auto* donate = mensor.beta.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
+    mensor.support.show();
+    mensor.support.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mensor.support));
+    auto* donate = mensor.support.findChild<QLabel*>(QStringLiteral("Label_URL_PayPal"));
     ASSERT_EQ(QApplication::focusWidget(), donate) << "the window hands the link its first focus";
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(QApplication::focusWidget(), key);
     EXPECT_TRUE(fake.links.opened.isEmpty());
-    EXPECT_TRUE(mensor.beta.isVisible());
+    EXPECT_TRUE(mensor.support.isVisible());
 
     // Tab away and back: now the user chose the link.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

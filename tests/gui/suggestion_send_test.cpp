@@ -85,7 +85,7 @@ TEST_F(MailWindowTest, SendsTheTypedFieldsToBothRecipients)
     EXPECT_TRUE(fake.modal.errors.isEmpty());
     EXPECT_EQ(status()->text(), "Disconnecting...");
     EXPECT_EQ(status()->toolTip(), "Disconnecting...");
-    EXPECT_EQ(mensor->alpha.rememberedAddress(), "other@example.net");
+    EXPECT_EQ(mensor->converter.rememberedAddress(), "other@example.net");
     EXPECT_EQ(memo()->toPlainText(), fields.note) << "fields are kept for another send";
 }
 
@@ -126,14 +126,14 @@ TEST_F(MailWindowTest, OutcomesReportedAndAddressKeptOnlyWhenTheServerAnswered)
         EXPECT_TRUE(fake.modal.informations.isEmpty());
         EXPECT_EQ(status()->text(), c.status);
         EXPECT_EQ(status()->toolTip(), c.statusHint);
-        EXPECT_EQ(mensor->alpha.rememberedAddress(), c.remembered);
+        EXPECT_EQ(mensor->converter.rememberedAddress(), c.remembered);
     }
 }
 
 TEST_F(MailWindowTest, RefusesWhatCannotBeSent)
 {
     Installation noAccount = SampleInstallation();
-    noAccount.mailHost.clear();
+    noAccount.mail.host.clear();
     Installation unreadable;
     unreadable.unreadableFile = QStringLiteral("/etc/xdg/Mensor2-installation.ini");
     Installation unusable = SampleInstallation();
@@ -176,7 +176,7 @@ TEST_F(MailWindowTest, RefusesWhatCannotBeSent)
         EXPECT_EQ(fake.modal.errors, QStringList{c.error});
         EXPECT_FALSE(status()->text().isEmpty());
         EXPECT_NE(status()->text(), MailReadyText());
-        EXPECT_EQ(mensor->alpha.rememberedAddress(), kDefaultAddress);
+        EXPECT_EQ(mensor->converter.rememberedAddress(), kDefaultAddress);
     }
     EXPECT_EQ(status()->text(), "Mail settings cannot be used.");
 }
@@ -277,16 +277,16 @@ TEST_F(MailWindowTest, EndingTheProgramEndsARunningSend)
     SilentServer server;
     ASSERT_NE(server.port, 0);
     Installation installation = SampleInstallation();
-    installation.mailHost = QStringLiteral("127.0.0.1");
-    installation.mailPort = server.port;
-    installation.mailReplyTimeout = 60;
+    installation.mail.host = QStringLiteral("127.0.0.1");
+    installation.mail.port = server.port;
+    installation.mail.replyTimeout = 60;
     ModuleMailTransport transport(
         MailModuleCandidates(QFileInfo(QStringLiteral(MENSOR_PROGRAM)).path()));
     start(installation, &transport);
     window().hide();
     window().setModal(true); // as when opened from the envelope
     window().show();
-    mensor->alpha.show();
+    mensor->converter.show();
     QTimer::singleShot(500, &window(), [&] {
         EXPECT_TRUE(window().sending());
         mensor->end();
@@ -296,7 +296,7 @@ TEST_F(MailWindowTest, EndingTheProgramEndsARunningSend)
     EXPECT_FALSE(window().isVisible());
     EXPECT_TRUE(fake.modal.errors.isEmpty()) << fake.modal.errors.join(u'|').toStdString();
     EXPECT_TRUE(fake.modal.informations.isEmpty());
-    EXPECT_EQ(mensor->alpha.rememberedAddress(), kDefaultAddress);
+    EXPECT_EQ(mensor->converter.rememberedAddress(), kDefaultAddress);
 }
 
 // The whole way, as a user sends: typed into the window, sent by the
@@ -323,12 +323,12 @@ TEST_F(MailWindowTest, ArrivesFromTheAccountAnsweredToTheTypedAddress)
         const QString problem = server.start("normal");
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
         Installation installation = SampleInstallation();
-        installation.mailHost = "127.0.0.1";
-        installation.mailPort = server.port();
-        installation.mailSecurity = c.security;
-        installation.mailUser = mail_testing::kUser;
-        installation.mailPassword = mail_testing::kPassword;
-        installation.mailCaFile = mail_testing::TestCertificates().path("authority.pem");
+        installation.mail.host = "127.0.0.1";
+        installation.mail.port = server.port();
+        installation.mail.security = c.security;
+        installation.mail.user = mail_testing::kUser;
+        installation.mail.password = mail_testing::kPassword;
+        installation.mail.caFile = mail_testing::TestCertificates().path("authority.pem");
         start(installation, &transport);
         fake.modal.errors.clear();
         fake.modal.informations.clear();
@@ -349,7 +349,7 @@ TEST_F(MailWindowTest, ArrivesFromTheAccountAnsweredToTheTypedAddress)
         EXPECT_EQ(mail_testing::HeaderValue(message, "Reply-To"), "leser@xn--bcher-kva.example");
         EXPECT_EQ(DecodedBody(message), ComposeMailBody(fields).join("\r\n"))
             << "the body shows the address as typed";
-        EXPECT_EQ(mensor->alpha.rememberedAddress(), fields.address);
+        EXPECT_EQ(mensor->converter.rememberedAddress(), fields.address);
     }
 }
 

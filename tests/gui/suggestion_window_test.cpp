@@ -114,7 +114,7 @@ TEST_F(MailWindowTest, DesignedControlsAndTabOrder)
 TEST_F(MailWindowTest, OpensFromTheEnvelopeAndClosesByEnter)
 {
     window().hide();
-    mensor->alpha.show();
+    mensor->converter.show();
     bool seenChecking = false;
     fake.modal.onShow = [&](QDialog& dialog) {
         // The real modal loop, ended by Enter in a one-line field.
@@ -124,8 +124,9 @@ TEST_F(MailWindowTest, OpensFromTheEnvelopeAndClosesByEnter)
         });
         dialog.exec();
     };
-    QTest::mouseClick(mensor->alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonMessage")),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        mensor->converter.findChild<QAbstractButton*>(QStringLiteral("ButtonMessage")),
+        Qt::LeftButton);
     EXPECT_EQ(fake.modal.shown, QStringList{"TEpsilon"});
     EXPECT_TRUE(seenChecking);
     EXPECT_FALSE(window().isVisible());
@@ -197,7 +198,7 @@ TEST_F(MailWindowTest, DefaultAddressInTheUsersLanguage)
         EXPECT_EQ(shown, DefaultAddressText());
         EXPECT_TRUE(edit("EditEMail")->accessibleDescription().contains(u'„' + shown + u'“'))
             << edit("EditEMail")->accessibleDescription().toStdString();
-        EXPECT_EQ(mensor->alpha.rememberedAddress(), kDefaultAddress) << "what the file keeps";
+        EXPECT_EQ(mensor->converter.rememberedAddress(), kDefaultAddress) << "what the file keeps";
 
         window().setAddress(QStringLiteral("me@example.net"));
         EXPECT_EQ(edit("EditEMail")->text(), "me@example.net") << "a real address as it is";

@@ -1,7 +1,7 @@
 #include "app/mensor_app.h"
 #include "app/termination.h"
-#include "converter/desktop_environment.h"
-#include "converter/environment.h"
+#include "environment/desktop_environment.h"
+#include "environment/environment.h"
 #include "tests/gui/fakes.h"
 #include "tests/gui/traced_program.h"
 
@@ -47,15 +47,15 @@ TEST(Termination, DuringTheStartUpNoteEndsTheRunAndSaves)
         note.exec();
     };
     // Only a run that wrongly went on into the event loop meets this timer.
-    QTimer::singleShot(5000, &mensor.alpha, [&] {
+    QTimer::singleShot(5000, &mensor.converter, [&] {
         loopEntered = true;
         QCoreApplication::quit();
     });
     EXPECT_EQ(mensor.run(), 0);
     EXPECT_FALSE(loopEntered);
     EXPECT_EQ(fake.modal.shown, QStringList{"TDelta"});
-    EXPECT_FALSE(mensor.delta.isVisible());
-    EXPECT_FALSE(mensor.alpha.isVisible());
+    EXPECT_FALSE(mensor.note.isVisible());
+    EXPECT_FALSE(mensor.converter.isVisible());
     QFile saved(fake.settingsFile);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().split('\n').value(12), "4\r") << "Time counted once more at start";
@@ -79,9 +79,9 @@ TEST(Termination, UnsavableSettingsAreBoxedOnlyForTheUsersExit)
         Mensor mensor(fake.environment(), SampleInstallation());
         termination.onRequest([&mensor] { mensor.end(); });
         ASSERT_EQ(fake.modal.errors.size(), 1) << "the start-up read failed";
-        QTimer::singleShot(50, &mensor.alpha, [&] {
+        QTimer::singleShot(50, &mensor.converter, [&] {
             if (c.byUser)
-                QTest::mouseClick(mensor.alpha.findChild<QAbstractButton*>("ButtonExit"),
+                QTest::mouseClick(mensor.converter.findChild<QAbstractButton*>("ButtonExit"),
                                   Qt::LeftButton);
             else
                 termination.request();
@@ -146,13 +146,13 @@ TEST(Termination, SessionCommitSavesWithoutEndingTheRun)
     termination.onRequest([&mensor] { mensor.end(); });
     termination.onCommitData([&mensor] { mensor.commitData(); });
     mensor.start();
-    mensor.alpha.findChild<QRadioButton*>("RadioButtonWeights")->click();
+    mensor.converter.findChild<QRadioButton*>("RadioButtonWeights")->click();
     termination.commitData();
     QFile saved(fake.settingsFile);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().split('\n').value(2), "5\r") << "saved with the category in use";
-    EXPECT_FALSE(mensor.alpha.closing());
-    EXPECT_TRUE(mensor.alpha.isVisible());
+    EXPECT_FALSE(mensor.converter.closing());
+    EXPECT_TRUE(mensor.converter.isVisible());
     bool endRequested = false; // an action added after a request runs at once
     termination.onRequest([&endRequested] { endRequested = true; });
     EXPECT_FALSE(endRequested) << "the commit ended the run";
@@ -411,7 +411,7 @@ TEST(Termination, EndsTheRunBesideAWindowThatRefusesToClose)
     rescue.start(5000);
     EXPECT_EQ(mensor.run(), 0);
     EXPECT_FALSE(rescued) << "the run went on after the request";
-    EXPECT_FALSE(mensor.alpha.isVisible());
+    EXPECT_FALSE(mensor.converter.isVisible());
     stubborn.yields = true;
 }
 

@@ -244,7 +244,7 @@ protected:
             SetPictureLanguage(QString::fromStdString(GetParam()));
         QCoreApplication::installTranslator(translator.get());
         mensor = std::make_unique<Mensor>(fake.environment(), SampleInstallation());
-        mensor->alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
+        mensor->converter.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
     }
     void TearDown() override
     {
@@ -260,14 +260,14 @@ protected:
     }
     template <class T> T* find(const char* name) const
     {
-        T* widget = mensor->alpha.findChild<T*>(QLatin1String(name));
+        T* widget = mensor->converter.findChild<T*>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
     void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
     void slideAbout()
     {
-        AboutPanel* about = mensor->alpha.findChild<AboutPanel*>();
+        AboutPanel* about = mensor->converter.findChild<AboutPanel*>();
         for (int step = 0; step < 29; ++step)
             about->TimerAboutTimer();
     }
@@ -281,27 +281,27 @@ protected:
 
 TEST_P(TextFit, EveryCaptionOfEveryWindowFits)
 {
-    TAlpha& alpha = mensor->alpha;
-    show(alpha);
+    ConverterWindow& converter = mensor->converter;
+    show(converter);
     // Each category chosen in turn: the chosen one's caption is bold.
     for (QRadioButton* category : find<QWidget>("GroupBoxFrom")->findChildren<QRadioButton*>()) {
         if (category->isHidden())
             continue;
         category->click();
-        EXPECT_EQ(Lines(CutCaptions(&alpha)), "") << category->objectName().toStdString();
+        EXPECT_EQ(Lines(CutCaptions(&converter)), "") << category->objectName().toStdString();
     }
     for (int decimals : {0, 1, 10}) {
         find<QScrollBar>("ScrollBarExactness")->setValue(decimals);
-        EXPECT_EQ(Lines(CutCaptions(&alpha)), "") << decimals << " decimals";
+        EXPECT_EQ(Lines(CutCaptions(&converter)), "") << decimals << " decimals";
     }
-    keepPicture(alpha, "converter");
+    keepPicture(converter, "converter");
     // The other captions of the buttons, and the links of the about panel.
     click("ButtonHelp");
     click("ButtonTop");
     click("ButtonAbout");
     slideAbout();
-    EXPECT_EQ(Lines(CutCaptions(&alpha)), "") << "help, about and stay-on-top shown";
-    keepPicture(alpha, "converter-about");
+    EXPECT_EQ(Lines(CutCaptions(&converter)), "") << "help, about and stay-on-top shown";
+    keepPicture(converter, "converter-about");
     click("ButtonTop");
 
     const struct
@@ -309,12 +309,12 @@ TEST_P(TextFit, EveryCaptionOfEveryWindowFits)
         QDialog* window;
         const char* name;
     } sideWindows[] = {
-        {&mensor->beta, "support"},
-        {&mensor->delta, "note"},
-        {&mensor->epsilon, "suggestion"},
+        {&mensor->support, "support"},
+        {&mensor->note, "note"},
+        {&mensor->suggestion, "suggestion"},
     };
     if (GetParam() == "en") {
-        EXPECT_EQ(Lines(ChangedFromTheDesign(&alpha)), "");
+        EXPECT_EQ(Lines(ChangedFromTheDesign(&converter)), "");
     }
     for (const auto& side : sideWindows) {
         show(*side.window);
@@ -400,17 +400,17 @@ TEST(PseudoLanguage, EveryTextOfEveryWindowComesFromATranslation)
     {
         FakeEnvironment fake;
         Mensor mensor(fake.environment(), SampleInstallation());
-        mensor.alpha.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
-        mensor.alpha.show();
+        mensor.converter.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
+        mensor.converter.show();
         // A category's measures in the lists, and every window's texts as shown.
-        mensor.alpha.findChild<QRadioButton*>(QStringLiteral("RadioButtonAreas"))->click();
+        mensor.converter.findChild<QRadioButton*>(QStringLiteral("RadioButtonAreas"))->click();
         for (QWidget* window :
-             {static_cast<QWidget*>(&mensor.alpha), static_cast<QWidget*>(&mensor.beta),
-              static_cast<QWidget*>(&mensor.delta), static_cast<QWidget*>(&mensor.epsilon)}) {
+             {static_cast<QWidget*>(&mensor.converter), static_cast<QWidget*>(&mensor.support),
+              static_cast<QWidget*>(&mensor.note), static_cast<QWidget*>(&mensor.suggestion)}) {
             window->show();
             EXPECT_EQ(Untranslated(window).join(u'\n').toStdString(), "")
                 << window->objectName().toStdString();
-            if (window != &mensor.alpha)
+            if (window != &mensor.converter)
                 window->hide();
         }
     }

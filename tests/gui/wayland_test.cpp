@@ -85,17 +85,18 @@ TEST(Wayland, RollingUpMakesTheWindowAStrip)
     fake.windowSystem = WindowSystemOf(QGuiApplication::platformName());
     Mensor mensor(fake.environment(), SampleInstallation());
     mensor.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.alpha));
-    const QSize whole = mensor.alpha.size();
-    auto* roll = mensor.alpha.findChild<QAbstractButton*>(QStringLiteral("ButtonRoll"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mensor.converter));
+    const QSize whole = mensor.converter.size();
+    auto* roll = mensor.converter.findChild<QAbstractButton*>(QStringLiteral("ButtonRoll"));
     ASSERT_NE(roll, nullptr);
     QTest::mouseClick(roll, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mensor.alpha.height() == 17; }, 5000))
-        << mensor.alpha.height();
-    EXPECT_EQ(mensor.alpha.width(), whole.width());
-    EXPECT_TRUE(mensor.alpha.mask().isEmpty()) << "no mask: on Wayland it would only take input";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mensor.converter.height() == 17; }, 5000))
+        << mensor.converter.height();
+    EXPECT_EQ(mensor.converter.width(), whole.width());
+    EXPECT_TRUE(mensor.converter.mask().isEmpty())
+        << "no mask: on Wayland it would only take input";
     QTest::mouseClick(roll, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mensor.alpha.size() == whole; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mensor.converter.size() == whole; }, 5000));
     mensor.end();
     mensor.shutDown();
 }

@@ -1,4 +1,4 @@
-#include "converter/core/file_locations.h"
+#include "config/file_locations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "converter/desktop_environment.h"
+#include "environment/desktop_environment.h"
 
-#include "converter/core/file_locations.h"
-#include "converter/core/installation.h"
+#include "config/file_locations.h"
+#include "config/installation.h"
 #include "converter/core/settings_file.h"
 
 #include <QApplication>

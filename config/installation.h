@@ -16,17 +16,8 @@ struct Installation
     QString makerAddress;
     QString donationPage;
     QString donationHolder;
-    QString mailHost;
-    int mailPort = MailAccount::kSubmissionPort;
-    MailAccount::Security mailSecurity = MailAccount::Security::StartTls;
-    QString mailUser;
-    QString mailPassword;
-    QString accountAddress;
-    QString mailCaFile; // the only authorities trusted for the mail server; empty: the system's
-    // Bounded waits of a send, in seconds.
-    int mailConnectTimeout = 20;
-    int mailReplyTimeout = 30;
-    int mailTotalTimeout = 110;
+    // The account the suggestion window sends through, as the mail room takes it.
+    MailAccount mail;
     QString unreadableFile; // the installation file, when it exists but cannot be read
     // One sentence for each mail setting whose value cannot be used, naming
     // the setting, its value and the file; Send refuses while any is listed.

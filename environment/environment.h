@@ -1,7 +1,7 @@
 #pragma once
 
-#include "converter/core/random_source.h"
-#include "converter/core/window_system.h"
+#include "environment/random_source.h"
+#include "environment/window_system.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "converter/core/installation.h"
+#include "config/installation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -134,30 +134,30 @@ Installation LoadInstallation(const QString& path)
     };
     const QString seconds = QCoreApplication::translate(
         "Installation", "The setting %1=%2 in %3 is not a number of seconds from %4 to %5.");
-    installation.mailHost = mailText("MailHost");
+    installation.mail.host = mailText("MailHost");
     const bool portGiven =
         number("MailPort",
                QCoreApplication::translate(
                    "Installation", "The setting %1=%2 in %3 is not a port number from %4 to %5."),
-               1, 65535, installation.mailPort);
-    number("MailConnectTimeout", seconds, 1, 600, installation.mailConnectTimeout);
-    number("MailReplyTimeout", seconds, 1, 600, installation.mailReplyTimeout);
-    number("MailTotalTimeout", seconds, 1, 3600, installation.mailTotalTimeout);
+               1, 65535, installation.mail.port);
+    number("MailConnectTimeout", seconds, 1, 600, installation.mail.connectTimeout);
+    number("MailReplyTimeout", seconds, 1, 600, installation.mail.replyTimeout);
+    number("MailTotalTimeout", seconds, 1, 3600, installation.mail.totalTimeout);
     using Security = MailAccount::Security;
     const Entry security = entries.value(QStringLiteral("Mail/MailSecurity"));
     const auto named = [&security](QStringView name) {
         return security.value.compare(name, Qt::CaseInsensitive) == 0;
     };
     if (security.value.isEmpty()) {
-        installation.mailSecurity =
-            installation.mailPort == MailAccount::kTlsPort ? Security::Tls : Security::StartTls;
+        installation.mail.security =
+            installation.mail.port == MailAccount::kTlsPort ? Security::Tls : Security::StartTls;
     } else if (named(u"tls") || named(u"starttls")) {
-        installation.mailSecurity = named(u"tls") ? Security::Tls : Security::StartTls;
+        installation.mail.security = named(u"tls") ? Security::Tls : Security::StartTls;
         // Without a port of its own the port follows the way of encryption:
         // one default for both would send TLS to a port that waits for a
         // plain greeting.
         if (!portGiven)
-            installation.mailPort = MailAccount::UsualPort(installation.mailSecurity);
+            installation.mail.port = MailAccount::UsualPort(installation.mail.security);
     } else {
         // Not guessed: the wrong way fails only after a wait, for a reason that
         // does not point at this file.
@@ -168,13 +168,13 @@ Installation LoadInstallation(const QString& path)
                                         "(usually port 587).")
                 .arg(security.written, path));
     }
-    installation.mailUser = mailText("MailUser");
-    installation.mailPassword = mailText("MailPassword");
-    installation.accountAddress = mailText("AccountAddress");
+    installation.mail.user = mailText("MailUser");
+    installation.mail.password = mailText("MailPassword");
+    installation.mail.address = mailText("AccountAddress");
     // A relative certificate file lies beside the installation file.
     const QString caFile = mailText("MailCaFile");
     if (!caFile.isEmpty())
-        installation.mailCaFile = QFileInfo(path).dir().absoluteFilePath(caFile);
+        installation.mail.caFile = QFileInfo(path).dir().absoluteFilePath(caFile);
     return installation;
 }
 

@@ -1,4 +1,4 @@
-#include "converter/core/window_system.h"
+#include "environment/window_system.h"
 
 namespace mensor {
 

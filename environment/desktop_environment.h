@@ -1,6 +1,6 @@
 #pragma once
 
-#include "converter/environment.h"
+#include "environment/environment.h"
 
 #include <QMessageBox>
 #include <QObject>
