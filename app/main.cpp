@@ -71,7 +71,8 @@ int main(int argc, char** argv)
     {
         // Before any window: a signal during start-up ends even the first modal one.
         mensor::Termination termination;
-        mensor::ConfigureApplication({language});
+        // The catalogue's language, handed on to the windows' lists and pictures.
+        const QString chosen = mensor::ConfigureApplication({language});
         // For scripts and tests that drive the program from outside (README).
         if (qEnvironmentVariableIsSet("MENSOR_TRACE_WINDOWS"))
             mensor::TraceShownWindows();
@@ -80,8 +81,8 @@ int main(int argc, char** argv)
         mensor::DesktopEnvironment desktop;
         mensor::Environment environment = termination.guard(desktop.environment());
         environment.mail = &mailTransport;
-        mensor::Mensor mensor(environment,
-                              mensor::LoadInstallation(mensor::FindInstallationFile()));
+        mensor::Mensor mensor(environment, mensor::LoadInstallation(mensor::FindInstallationFile()),
+                              chosen);
         termination.onRequest([&mensor] { mensor.end(); });
         termination.onCommitData([&mensor] { mensor.commitData(); });
         status = mensor.run();

@@ -20,8 +20,8 @@ static void InitResources()
 
 namespace mensor {
 
-Mensor::Mensor(Environment environment, const Installation& installation)
-    : converter(environment), support(installation, *environment.links), note(),
+Mensor::Mensor(Environment environment, const Installation& installation, const QString& language)
+    : converter(environment, language), support(installation, *environment.links, language), note(),
       suggestion(installation, environment), m_modal(environment.modal)
 {
     suggestion.setAddress(converter.rememberedAddress());
@@ -115,14 +115,12 @@ QString LoadEarlyCatalogue(QTranslator& catalogue, const QStringList& uiLanguage
     return LoadCatalogue(catalogue, uiLanguages);
 }
 
-void ConfigureApplication(const QStringList& uiLanguages)
+QString ConfigureApplication(const QStringList& uiLanguages)
 {
     InitResources();
-    // Before any window or translated text; the pictures with text in them
-    // and the order of the lists follow the same language.
+    // Before any window or translated text; the windows' lists and pictures
+    // with text in them follow the same language.
     const QString language = InstallTranslations(uiLanguages);
-    SetPictureLanguage(language);
-    SetListLanguage(language);
     QApplication::setApplicationName(QStringLiteral("Mensor2"));
     QApplication::setOrganizationName(QStringLiteral("Veltrana"));
     // No display name: the platform would append it to every window's caption.
@@ -137,6 +135,7 @@ void ConfigureApplication(const QStringList& uiLanguages)
     // Before any window: a screen reader may ask about controls as they are made.
     InstallAccessibleKinds();
     RestCaretWhenIdle();
+    return language;
 }
 
 } // namespace mensor

@@ -20,7 +20,9 @@ namespace mensor {
 class Mensor
 {
 public:
-    Mensor(Environment environment, const Installation& installation);
+    // The windows speak `language`, the one ConfigureApplication() chose
+    // ("de"; empty: English): their lists sort and their pictures read in it.
+    Mensor(Environment environment, const Installation& installation, const QString& language = {});
 
     // Shows the note when the restored category is the hidden one, then the
     // converter window, unless the program was told to end meanwhile.
@@ -63,6 +65,7 @@ QString LoadEarlyCatalogue(QTranslator& catalogue,
 
 // Application set-up shared by the program and its tests: the catalogues for
 // `uiLanguages` (the desktop's by default), names, icon, style, fonts.
-void ConfigureApplication(const QStringList& uiLanguages = QLocale().uiLanguages());
+// Returns the language chosen ("de"; "en" for English), for the windows.
+QString ConfigureApplication(const QStringList& uiLanguages = QLocale().uiLanguages());
 
 } // namespace mensor

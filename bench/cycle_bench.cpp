@@ -30,9 +30,9 @@ void Tick(benchmark::State& state)
                QStringLiteral("Rome: Quinarius Aureus (Caracalla)"));
     SelectText(converter.findChild<QListWidget*>(QStringLiteral("ListBoxTo")),
                QStringLiteral("Today: US Dollar (\u00D8 AD 2010)"));
-    converter.TimerProgressTimer();
+    converter.tick();
     for (auto _ : state)
-        converter.TimerProgressTimer();
+        converter.tick();
 }
 BENCHMARK(Tick);
 

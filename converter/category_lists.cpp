@@ -16,29 +16,25 @@ namespace {
 
 constexpr int kListItemHeight = 12;
 
-// None while the lists keep the catalogue's order.
-std::optional<QCollator>& ListCollator()
+bool KeepsCatalogueOrder(const QString& language)
 {
-    static std::optional<QCollator> collator;
-    return collator;
+    return language.isEmpty() || language == QLatin1StringView("en");
 }
 
 } // namespace
 
-void SetListLanguage(const QString& language)
+std::optional<QCollator> ListOrder(const QString& language)
 {
-    std::optional<QCollator>& collator = ListCollator();
-    if (language.isEmpty() || language == QLatin1StringView("en")) {
-        collator.reset();
-        return;
-    }
-    collator.emplace(QLocale(language));
-    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    if (KeepsCatalogueOrder(language))
+        return std::nullopt;
+    QCollator collator{QLocale(language)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
 }
 
 std::future<void> PrepareListLanguage(const QString& language)
 {
-    if (language.isEmpty() || language == QLatin1StringView("en"))
+    if (KeepsCatalogueOrder(language))
         return {};
     return std::async(std::launch::async, [language] {
         // A collator of its own: the rules loaded once serve every later one.
@@ -141,7 +137,7 @@ QString MeasureNote(TMeasureCategory category, const QString& key)
     return {};
 }
 
-void Fill(QListWidget* list, TMeasureCategory category)
+void Fill(QListWidget* list, TMeasureCategory category, const QCollator* order)
 {
     list->clear();
     const QStringList& keys = MeasureKeys(category);
@@ -154,11 +150,11 @@ void Fill(QListWidget* list, TMeasureCategory category)
     entries.reserve(static_cast<std::size_t>(keys.size()));
     for (int position = 0; position < keys.size(); ++position)
         entries.push_back({MeasureCaption(keys[position]), position});
-    if (const std::optional<QCollator>& collator = ListCollator()) {
+    if (order) {
         // Stable: captions the language does not tell apart keep the
         // catalogue's order.
         std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-            return collator->compare(a.caption, b.caption) < 0;
+            return order->compare(a.caption, b.caption) < 0;
         });
     }
     for (const Entry& entry : entries) {

@@ -2,8 +2,10 @@
 
 #include "conversion/category.h"
 
+#include <QCollator>
 #include <QStringList>
 #include <future>
+#include <optional>
 
 class QListWidget;
 
@@ -22,9 +24,9 @@ inline constexpr int kMeasurePositionRole = Qt::UserRole + 1;
 // once for the whole run.
 const QStringList& MeasureKeys(TMeasureCategory category);
 
-// Sorts the lists filled from now on for `language` ("de", "fr"), as its
-// readers look names up; English, or none, keeps the catalogue's order.
-void SetListLanguage(const QString& language);
+// How the lists are sorted for `language` ("de", "fr"), as its readers look
+// names up; none for English, or no language, which keep the catalogue's order.
+std::optional<QCollator> ListOrder(const QString& language);
 
 // Loads the collation rules of `language` on a thread of its own, so that
 // the first sorted fill of a list finds them ready instead of loading them
@@ -39,10 +41,11 @@ QString MeasureCaption(const QString& key);
 QString CategoryName(TMeasureCategory category);
 
 // Fills a list with the measures of `category`, nothing selected, scrolled
-// to the top: shown in the user's language, each keeping its key. An entry
+// to the top: shown in the user's language, sorted by `order` (none: the
+// catalogue's order), each keeping its key. An entry
 // whose name alone could mislead carries a note in its hint and its
 // accessible description.
-void Fill(QListWidget* list, TMeasureCategory category);
+void Fill(QListWidget* list, TMeasureCategory category, const QCollator* order);
 
 // The note on the measure `key` of `category`, empty for most.
 QString MeasureNote(TMeasureCategory category, const QString& key);

@@ -1,99 +1,100 @@
 #include "converter/converter_window.h"
 
+#include "converter/category_switch.h"
 #include "converter/chrome/about_panel.h"
 #include "converter/chrome/help_marquee.h"
 #include "converter/chrome/list_hints.h"
 #include "converter/chrome/title_bar_chrome.h"
 #include "converter/colors.h"
+#include "converter/conversion_ticker.h"
+#include "converter/converter_description.h"
+#include "converter/converter_settings.h"
+#include "converter/core/cycle_rules.h"
 #include "converter/core/window_placement.h"
 #include "converter/fonts.h"
 #include "converter/keyboard.h"
 #include "converter/theme_controller.h"
+#include "converter/value_actions.h"
 #include "ui_converter_window.h"
+#include "widgets/accessibility.h"
 #include "widgets/accessible_names.h"
+#include "widgets/announcer.h"
 #include "widgets/fill_colors.h"
 #include "widgets/focus_ring.h"
 #include "widgets/link_label.h"
 #include "widgets/text_fit.h"
 #include "widgets/window_drag.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QMenu>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
 namespace mensor {
 
-namespace {
-
-constexpr int kTickMilliseconds = 100;
-
-} // namespace
-
-ConverterWindow::ConverterWindow(Environment environment, QWidget* parent)
+ConverterWindow::ConverterWindow(Environment environment, const QString& language, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowSystemMenuHint),
       m_ui(std::make_unique<Ui::ConverterWindow>()), m_env(environment),
       m_supportTrigger(
           *environment.random, [this] { return m_support && m_support->isVisible(); },
-          [this] { showSupportWindow(); }),
-      m_cycle(QLocale().decimalPoint().front())
+          [this] { showSupportWindow(); })
 {
     m_ui->setupUi(this);
     UseDesignPalette(this);
     setFixedSize(size());
     setWindowTitle(QStringLiteral("Mensor v2.0"));
-    m_categoryButtons = {m_ui->RadioButtonAreas,   m_ui->RadioButtonDistances,
-                         m_ui->RadioButtonLiquids, m_ui->RadioButtonFinancial,
-                         m_ui->RadioButtonWeights, m_ui->RadioButtonDry,
-                         m_ui->RadioButtonTime,    m_ui->RadioButtonTemperature};
-    m_resultButtons = {m_ui->ButtonTransferTo, m_ui->ButtonCopyTo, m_ui->ButtonResetTo,
-                       m_ui->ButtonViceVersoTo};
     setUpFonts();
     // Topmost in their groups, which nothing else there overlaps: the repaint
     // of a tick then has no sibling above a bar to look through.
     m_ui->XProgress1->raise();
     m_ui->XProgress2->raise();
     setUpDesignColors();
-    connectControls();
-    setUpHelpAndAbout();
+    m_categories = new CategorySwitch(*m_ui, *this, language);
+    setUpKeyboardAndDragging();
+    connect(m_ui->ButtonExit, &QAbstractButton::clicked, this, &ConverterWindow::exitByUser);
+    connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &ConverterWindow::exitByUser);
+    connect(m_ui->ButtonMinimize, &QAbstractButton::clicked, this, &ConverterWindow::minimize);
+    setUpHelpAndAbout(language);
     setUpTitleBarChrome();
     setUpTheme(); // the designed look stays until the settings restore a theme
-    setUpAccessibility();
+    // In the title bar, which stays when the window is rolled up: what it
+    // says is not said again on unrolling.
+    m_announcer = new Announcer(m_ui->PanelTitle);
+    m_ticker = new ConversionTicker(*m_ui, *m_categories, *m_env.clipboard, *m_announcer, this);
+    connect(m_ticker, &ConversionTicker::conversionFailed, this,
+            &ConverterWindow::conversionFailed);
+    new ValueActions(*m_ui, *m_ticker, *m_env.clipboard, *m_announcer, this);
+    // Counted, and perhaps answered with the support window, from the event
+    // loop: the result's change reaches everyone listening to it first,
+    // screen readers included, which a modal window opened here would hold
+    // back until it closed.
+    connect(m_ui->EditTo, &QLineEdit::textChanged, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { m_supportTrigger.resultChanged(); }, Qt::QueuedConnection);
+    });
+    connect(m_ui->ScrollBarExactness, &QScrollBar::valueChanged, this,
+            &ConverterWindow::showExactness);
+    DescribeConverterWindow(*this, *m_ui, *m_categories, *m_announcer);
     NameControlsForScreenReaders(this);
     // The window opens ready for a value, whatever comes first in the chain.
     m_ui->EditFrom->setFocus(Qt::OtherFocusReason);
 
     // Creation, in the window's order: settings first, then the start state.
-    LoadSettings();
-    setResultButtonsEnabled(false);
+    m_settings = std::make_unique<ConverterSettings>(*this, *m_ui, *m_categories, *m_theme, m_env);
+    m_settings->load();
     // Captions in a longer language shrink, wrap or widen into the free room;
     // the help line scrolls, the title is the project's own, and the cycle's
     // notice is laid out where it is shown.
     FitControlCaptions(
         this, {m_ui->JLabelHelp, m_ui->JLabelHelpShade, m_ui->LabelTitle, m_ui->LabelCycleMessage});
     // Only what the user does from now on is told: not what the start restored.
-    setUpResultTeller();
-
-    m_timerProgress = new QTimer(this);
-    m_timerProgress->setObjectName(QStringLiteral("TimerProgress"));
-    m_timerProgress->setInterval(kTickMilliseconds);
-    // Direct: a timer never fires again while its own timeout is being
-    // handled, so the tick opens no modal window itself (the support window
-    // comes from the event loop, see EditToChange), and ticks go on in it.
-    // Queued, every tick would cost the idle window a posted event and an
-    // extra turn of its event loop.
-    connect(m_timerProgress, &QTimer::timeout, this, &ConverterWindow::TimerProgressTimer);
-    m_timerProgress->start();
+    TellResultsOfUserActions(*m_ui, *m_announcer, this);
+    m_ticker->start();
 }
 
 void ConverterWindow::setUpFonts()
@@ -143,56 +144,21 @@ void ConverterWindow::setUpDesignColors()
     SetRoleColor(m_ui->EditMemoryPaste, QPalette::Base, ToQColor(clBtnFace));
     SetRoleColor(m_ui->EditMemoryPaste, QPalette::Text, ToQColor(clBtnShadow));
     SetRoleColor(m_ui->LabelCycleMessage, QPalette::WindowText, QColor(0xB0, 0x20, 0x10));
-    for (FlatColorButton* button : m_resultButtons)
+    for (FlatColorButton* button :
+         {m_ui->ButtonTransferTo, m_ui->ButtonCopyTo, m_ui->ButtonResetTo, m_ui->ButtonViceVersoTo})
         button->setDisabledColors(ToQColor(clBtnFace), ToQColor(clBtnHighlight));
 }
 
-void ConverterWindow::connectControls()
+void ConverterWindow::setUpKeyboardAndDragging()
 {
-    auto* group = new QButtonGroup(this);
-    for (TMeasureCategory category : kAllCategories) {
-        QRadioButton* button = m_categoryButtons[category];
-        group->addButton(button, category);
-        // Fires for clicks, keys and code alike, but not for a button that
-        // is already checked.
-        connect(button, &QRadioButton::toggled, this, [this, category](bool checked) {
-            if (checked)
-                SwitchCategory(category);
-        });
-    }
-
     // Right and Up raise the exactness, as on a classic scroll bar.
     m_ui->ScrollBarExactness->setInvertedControls(false);
-    m_ui->EditFrom->installEventFilter(this);
-    connect(m_ui->EditTo, &QLineEdit::textChanged, this, &ConverterWindow::EditToChange);
-    connect(m_ui->ScrollBarExactness, &QScrollBar::valueChanged, this,
-            &ConverterWindow::ScrollBarExactnessChange);
-    const std::pair<QAbstractButton*, void (ConverterWindow::*)()> clicks[] = {
-        {m_ui->ButtonResetFrom, &ConverterWindow::ButtonResetFromclick},
-        {m_ui->ButtonResetTo, &ConverterWindow::ButtonResetToclick},
-        {m_ui->ButtonTransferTo, &ConverterWindow::ButtonTransferToclick},
-        {m_ui->ButtonViceVersoTo, &ConverterWindow::ButtonViceVersoToclick},
-        {m_ui->ButtonCopyTo, &ConverterWindow::ButtonCopyToclick},
-        {m_ui->ButtonMemoryPaste, &ConverterWindow::ButtonMemoryPasteClick},
-        {m_ui->ButtonExit, &ConverterWindow::ButtonExitClick},
-        {m_ui->ButtonClose, &ConverterWindow::ButtonExitClick},
-        {m_ui->ButtonMinimize, &ConverterWindow::ButtonMinimizeClick},
-    };
-    for (const auto& [button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, handler);
-
-    // Keyboard: one Tab stop in the category group, a first arrow key that
-    // selects the first entry, Alt+R for the Reset where the focus is, and a
-    // visible focus on the controls whose style shows none.
-    SetRadioGroupTabStop({m_categoryButtons.begin(), m_categoryButtons.end()});
-    new ReadingOrderArrows({m_categoryButtons.begin(), m_categoryButtons.end()}, this);
+    // A first arrow key selects the first entry; typing finds a measure by
+    // its own name too. Controls whose style shows no focus get a ring.
     for (QListWidget* list : {m_ui->ListBoxFrom, m_ui->ListBoxTo}) {
         list->installEventFilter(this);
-        new MeasureTypeAhead(list); // typing finds a measure by its own name too
+        new MeasureTypeAhead(list);
     }
-    new SharedMnemonic(
-        {{m_ui->ButtonResetFrom, m_ui->GroupBoxFrom}, {m_ui->ButtonResetTo, m_ui->GroupBoxTo}},
-        m_ui->ButtonResetFrom, this);
     for (QWidget* control : std::initializer_list<QWidget*>{m_ui->ListBoxFrom, m_ui->ListBoxTo,
                                                             m_ui->ScrollBarExactness})
         new FocusRing(control);
@@ -219,9 +185,8 @@ void ConverterWindow::setUpTitleBarChrome()
          .glow = {m_ui->GlowLabel1, m_ui->GlowLabel2, m_ui->GlowLabel3},
          .glass = {m_ui->Glassy, m_ui->GlassyExit}},
         m_env.windowSystem);
-    connect(m_ui->ButtonTop, &QAbstractButton::clicked, m_chrome, &TitleBarChrome::ButtonTopClick);
-    connect(m_ui->ButtonRoll, &QAbstractButton::clicked, m_chrome,
-            &TitleBarChrome::ButtonRollClick);
+    connect(m_ui->ButtonTop, &QAbstractButton::clicked, m_chrome, &TitleBarChrome::toggleStayOnTop);
+    connect(m_ui->ButtonRoll, &QAbstractButton::clicked, m_chrome, &TitleBarChrome::toggleRolledUp);
     auto* hints = new ListHints(this);
     hints->addList(m_ui->ListBoxFrom);
     hints->addList(m_ui->ListBoxTo);
@@ -242,11 +207,65 @@ void ConverterWindow::setUpTheme()
                              .help = m_ui->JLabelHelp},
                             *m_env.colors, this);
     connect(m_ui->ButtonColor1, &QAbstractButton::clicked, m_theme,
-            &ThemeController::ButtonColor1Click);
+            &ThemeController::pickBackgroundColor);
     connect(m_ui->ButtonColor2, &QAbstractButton::clicked, m_theme,
-            &ThemeController::ButtonColor2Click);
+            &ThemeController::pickGlowColor);
     connect(m_ui->ButtonRestoreColor, &QAbstractButton::clicked, m_theme,
-            &ThemeController::ButtonRestoreColorClick);
+            &ThemeController::restoreDesignColors);
+}
+
+QString ConverterWindow::saveSettingsNow() const
+{
+    return m_settings->save(m_everShown);
+}
+
+QChar ConverterWindow::decimalSeparator() const
+{
+    return m_ticker->separator();
+}
+
+void ConverterWindow::setDecimalSeparator(QChar separator)
+{
+    m_ticker->setSeparator(separator);
+}
+
+QString ConverterWindow::rememberedAddress() const
+{
+    return m_settings->rememberedAddress();
+}
+
+void ConverterWindow::setRememberedAddress(const QString& address)
+{
+    m_settings->setRememberedAddress(address);
+}
+
+const CategoryUsage& ConverterWindow::usage() const
+{
+    return m_categories->usage();
+}
+
+TMeasureCategory ConverterWindow::restoredCategory() const
+{
+    return m_settings->restoredCategory();
+}
+
+void ConverterWindow::tick()
+{
+    m_ticker->tick();
+}
+
+void ConverterWindow::showExactness()
+{
+    const QString decimals = ExactnessText(m_ui->ScrollBarExactness->value());
+    m_ui->LabelExactnessDecimals->setText(decimals);
+    FitControlCaption(m_ui->LabelExactnessDecimals);
+    SetValueText(m_ui->ScrollBarExactness, decimals);
+}
+
+void ConverterWindow::showSupportWindow()
+{
+    if (m_support)
+        presentSideWindow(*m_support);
 }
 
 const Theme& ConverterWindow::theme() const
@@ -254,9 +273,9 @@ const Theme& ConverterWindow::theme() const
     return m_theme->theme();
 }
 
-void ConverterWindow::RestoreTheme(const QString& backgroundText, const QString& glowText)
+void ConverterWindow::restoreTheme(const QString& backgroundText, const QString& glowText)
 {
-    m_theme->RestoreTheme(backgroundText, glowText);
+    m_theme->restoreTheme(backgroundText, glowText);
 }
 
 void ConverterWindow::addSideWindow(QWidget* window)
@@ -264,7 +283,7 @@ void ConverterWindow::addSideWindow(QWidget* window)
     m_theme->addSideWindow(window);
 }
 
-void ConverterWindow::setUpHelpAndAbout()
+void ConverterWindow::setUpHelpAndAbout(const QString& language)
 {
     // The help line casts a black shadow one pixel down and right; it is wider
     // than the window, which cuts it off, and presses go through it.
@@ -276,7 +295,7 @@ void ConverterWindow::setUpHelpAndAbout()
     }
     SetRoleColor(m_ui->JLabelHelpShade, QPalette::WindowText, Qt::black);
     m_marquee = new HelpMarquee(*m_ui->ButtonHelp, *m_ui->JLabelHelp, *m_ui->JLabelHelpShade, this);
-    connect(m_ui->ButtonHelp, &QAbstractButton::clicked, m_marquee, &HelpMarquee::ButtonHelpClick);
+    connect(m_ui->ButtonHelp, &QAbstractButton::clicked, m_marquee, &HelpMarquee::toggleHelp);
 
     const AboutLinks links{m_ui->LabelURL_QX, m_ui->LabelEMAIL_RW, m_ui->LabelURL_PP1,
                            m_ui->LabelURL_PP2};
@@ -285,10 +304,9 @@ void ConverterWindow::setUpHelpAndAbout()
         connect(link, &LinkLabel::activated, this,
                 [this](const QUrl& target) { m_env.links->open(target); });
     }
-    m_aboutPanel =
-        new AboutPanel(*m_ui->PanelAbout, *m_ui->ImageAbout, *m_ui->ButtonAbout, links, this);
-    connect(m_ui->ButtonAbout, &QAbstractButton::clicked, m_aboutPanel,
-            &AboutPanel::ButtonAboutClick);
+    m_aboutPanel = new AboutPanel(*m_ui->PanelAbout, *m_ui->ImageAbout, *m_ui->ButtonAbout, links,
+                                  language, this);
+    connect(m_ui->ButtonAbout, &QAbstractButton::clicked, m_aboutPanel, &AboutPanel::toggleAbout);
 
     // The panel slides over the whole body, but the envelope stays above it.
     m_ui->PanelAbout->raise();
@@ -309,8 +327,8 @@ ConverterWindow::~ConverterWindow() = default;
 QString ConverterWindow::shutDown()
 {
     m_closing = true;
-    m_timerProgress->stop();
-    return SaveSettings();
+    m_ticker->stop();
+    return m_settings->save(m_everShown);
 }
 
 void ConverterWindow::presentSideWindow(QDialog& window)
@@ -330,13 +348,13 @@ void ConverterWindow::presentSideWindow(QDialog& window)
     m_env.modal->showModal(window);
 }
 
-void ConverterWindow::ButtonExitClick()
+void ConverterWindow::exitByUser()
 {
     m_closedByUser = true;
     close();
 }
 
-void ConverterWindow::ButtonMinimizeClick()
+void ConverterWindow::minimize()
 {
     setWindowState(windowState() | Qt::WindowMinimized);
 }
@@ -377,15 +395,14 @@ void ConverterWindow::updateTicking()
     // its timers are on, and goes on from there when resumed.
     m_paused = !seen;
     if (m_paused) {
-        m_cycleWaits = m_timerProgress->isActive();
-        m_timerProgress->stop();
+        m_cycleWaits = m_ticker->isTicking();
+        m_ticker->stop();
     }
     m_chrome->setPaused(m_paused);
     m_marquee->setPaused(m_paused);
     m_aboutPanel->setPaused(m_paused);
     if (!m_paused && m_cycleWaits && !m_closing) {
-        m_timerProgress->start();
-        TimerProgressTimer(); // shown as it stands now, not a tick later
+        m_ticker->resume(); // shown as it stands now, not a tick later
     }
 }
 
@@ -397,7 +414,7 @@ void ConverterWindow::closeEvent(QCloseEvent* event)
     // The converter is the main window: however it is closed, the program ends.
     event->accept();
     m_closing = true;
-    m_timerProgress->stop(); // no tick may open a window now
+    m_ticker->stop(); // no tick may open a window now
     QCoreApplication::quit();
 }
 
@@ -409,20 +426,6 @@ bool ConverterWindow::eventFilter(QObject* watched, QEvent* event)
         (watched == m_ui->ListBoxFrom || watched == m_ui->ListBoxTo)) {
         if (SelectFirstOnNavigation(static_cast<QListWidget*>(watched),
                                     static_cast<QKeyEvent*>(event)->key()))
-            return true;
-    }
-    if (watched == m_ui->EditFrom && event->type() == QEvent::ContextMenu) {
-        QMenu* menu = CreateInputContextMenu(m_ui->EditFrom);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-    if (watched == m_ui->EditFrom && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Only typed characters are filtered; navigation and focus keys pass.
-        const bool character = !key->text().isEmpty() && key->key() != Qt::Key_Delete &&
-                               key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
-        if (character && !EditFromKeyPress(key->text().front()))
             return true;
     }
     return QWidget::eventFilter(watched, event);

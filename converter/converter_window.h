@@ -2,7 +2,6 @@
 
 #include "config/installation.h"
 #include "conversion/category.h"
-#include "converter/core/conversion_cycle.h"
 #include "converter/core/support_trigger.h"
 #include "converter/core/theme_colors.h"
 #include "environment/environment.h"
@@ -10,13 +9,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
-#include <array>
 #include <memory>
-#include <optional>
-
-class QListWidget;
-class QRadioButton;
-class QTimer;
 
 namespace Ui {
 class ConverterWindow;
@@ -25,22 +18,29 @@ class ConverterWindow;
 namespace mensor {
 
 class AboutPanel;
-class HelpMarquee;
-class TitleBarChrome;
-class FlatColorButton;
-class ThemeController;
 class Announcer;
-class ResultTeller;
+class CategorySwitch;
+class ConversionTicker;
+class ConverterSettings;
+class HelpMarquee;
+class ThemeController;
+class TitleBarChrome;
 
-// The converter window, the program's main window.
-// It wires its controls to the category switch, the 100 ms conversion cycle,
-// the actions on the input and the result, the theme and the chrome.
+// The converter window, the program's main window. It lays out its
+// controls and hands them to the collaborators it owns: the category switch,
+// the conversion ticker, the actions on the value and the result, the
+// settings, the theme and the chrome of the title bar, the help line and
+// the about panel. Itself it presents the side windows and pauses every
+// timer while nobody can see it.
 class ConverterWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ConverterWindow(Environment environment, QWidget* parent = nullptr);
+    // The lists speak and sort as `language` ("de"; empty: English), and the
+    // about picture is drawn in it.
+    explicit ConverterWindow(Environment environment, const QString& language = {},
+                             QWidget* parent = nullptr);
     ~ConverterWindow() override;
 
     // The window shown by the support trigger; this window only refers to it.
@@ -66,25 +66,25 @@ public:
     QString shutDown();
     // Writes the settings file now, the run going on (the desktop session
     // asks before it may end). Returns the error message, else empty.
-    QString saveSettingsNow() { return SaveSettings(); }
+    QString saveSettingsNow() const;
 
-    QChar decimalSeparator() const { return m_cycle.separator(); }
-    void setDecimalSeparator(QChar separator) { m_cycle.setSeparator(separator); }
+    QChar decimalSeparator() const;
+    void setDecimalSeparator(QChar separator);
 
     const Theme& theme() const;
     // Applies the two colour texts of the settings file, or the defaults.
-    void RestoreTheme(const QString& backgroundText, const QString& glowText);
+    void restoreTheme(const QString& backgroundText, const QString& glowText);
 
     // The e-mail address the suggestion window last sent with.
-    QString rememberedAddress() const { return m_rememberedAddress; }
-    void setRememberedAddress(const QString& address) { m_rememberedAddress = address; }
-    const CategoryUsage& usage() const { return m_usage; }
+    QString rememberedAddress() const;
+    void setRememberedAddress(const QString& address);
+    const CategoryUsage& usage() const;
     // The category the settings file restored at start-up; mcNone without one.
-    TMeasureCategory restoredCategory() const { return m_restoredCategory; }
+    TMeasureCategory restoredCategory() const;
     int resultChangeCount() const { return m_supportTrigger.resultChangeCount(); }
 
-    // One tick of the conversion cycle; the timer calls it every 100 ms.
-    void TimerProgressTimer();
+    // One tick of the conversion cycle; a timer calls it every 100 ms.
+    void tick();
 
 Q_SIGNALS:
     // A tick failed with a message other than the one on display.
@@ -98,69 +98,39 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SwitchCategory(TMeasureCategory category);
-    void RestyleCategoryButtons();
-    void EditToChange();
-    void ScrollBarExactnessChange();
-    void ButtonResetFromclick();
-    void ButtonResetToclick();
-    void ButtonTransferToclick();
-    void ButtonViceVersoToclick();
-    void ButtonCopyToclick();
-    void ButtonMemoryPasteClick();
-    void ButtonExitClick();
-    void ButtonMinimizeClick();
-
     void setUpFonts();
     void setUpDesignColors();
-    void connectControls();
-    void setUpHelpAndAbout();
+    void setUpKeyboardAndDragging();
+    void setUpHelpAndAbout(const QString& language);
     void setUpTitleBarChrome();
     void setUpTheme();
-    void setUpAccessibility();
-    void setUpResultTeller();
-    void LoadSettings();
-    QString SaveSettings();
-    QPoint centredPosition() const;
-
-    CycleInput cycleInput() const;
-    bool EditFromKeyPress(QChar typed);
-    void setResultButtonsEnabled(bool enabled);
-    void showCycleMessage(const FailureMessage& failure);
-    void showPasteOffer(const std::optional<QString>& number);
+    void exitByUser();
+    void minimize();
+    void showExactness();
     void showSupportWindow();
+    // Minimised, hidden or covered by the window system: its timers wait.
+    void updateTicking();
 
     std::unique_ptr<Ui::ConverterWindow> m_ui;
     Environment m_env;
-    CategoryArray<QRadioButton*> m_categoryButtons;
-    std::array<FlatColorButton*, 4> m_resultButtons{};
     QPointer<QDialog> m_support;
-    QTimer* m_timerProgress = nullptr;
+    QPointer<QDialog> m_mailWindow; // opened by the envelope button
     bool m_closing = false;
     bool m_closedByUser = false;
     bool m_everShown = false;
-    // Minimised, hidden or covered by the window system: its timers wait.
-    void updateTicking();
     bool m_paused = false;
     bool m_cycleWaits = false; // the cycle ran when the window was paused
     bool m_watchingExposure = false;
-    // Where a window that was never shown is saved: it has no place of its
-    // own yet, and 0,0 would open the next run in the corner.
-    QPoint m_positionToKeep;
 
-    CategoryUsage m_usage;
-    TMeasureCategory m_restoredCategory = mcNone;
-    QString m_rememberedAddress;
     SupportTrigger m_supportTrigger;
-    ConversionCycle m_cycle; // what a tick computes and remembers
-    // The colours of this window and of the side windows.
+    Announcer* m_announcer = nullptr; // says what no control shows
+    CategorySwitch* m_categories = nullptr;
+    ConversionTicker* m_ticker = nullptr;
     ThemeController* m_theme = nullptr;
+    std::unique_ptr<ConverterSettings> m_settings;
     AboutPanel* m_aboutPanel = nullptr;
     HelpMarquee* m_marquee = nullptr;
     TitleBarChrome* m_chrome = nullptr;
-    QPointer<QDialog> m_mailWindow;   // opened by the envelope button
-    Announcer* m_announcer = nullptr; // says what no control shows
-    ResultTeller* m_resultTeller = nullptr;
 };
 
 } // namespace mensor

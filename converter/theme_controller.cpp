@@ -21,7 +21,7 @@ ThemeController::ThemeController(const ThemeTargets& targets, ColorPicker& picke
     applyGlowLook(DesignedLook());
 }
 
-void ThemeController::ApplyThemeBackground()
+void ThemeController::applyBackground()
 {
     applyBackgroundLook(LookOf(m_state.theme(), ColorToRGB));
     for (const QPointer<QWidget>& side : std::as_const(m_sideWindows)) {
@@ -30,7 +30,7 @@ void ThemeController::ApplyThemeBackground()
     }
 }
 
-void ThemeController::ApplyThemeGlow()
+void ThemeController::applyGlow()
 {
     applyGlowLook(LookOf(m_state.theme(), ColorToRGB));
 }
@@ -65,33 +65,33 @@ void ThemeController::applyGlowLook(const ThemeLook& look)
     m_targets.glowButton->setSecondColor(glow);
 }
 
-void ThemeController::RestoreTheme(const QString& backgroundText, const QString& glowText)
+void ThemeController::restoreTheme(const QString& backgroundText, const QString& glowText)
 {
     m_state.restore(backgroundText, glowText);
-    ApplyThemeBackground();
-    ApplyThemeGlow();
+    applyBackground();
+    applyGlow();
 }
 
-void ThemeController::ButtonColor1Click()
+void ThemeController::pickBackgroundColor()
 {
     if (const auto chosen = m_picker.pick(ToQColor(m_state.dialogColor()), m_targets.window))
         m_state.chooseBackground(FromQColor(*chosen));
     // Cancelled too: the targets take the colours they already have.
-    ApplyThemeBackground();
+    applyBackground();
 }
 
-void ThemeController::ButtonColor2Click()
+void ThemeController::pickGlowColor()
 {
     if (const auto chosen = m_picker.pick(ToQColor(m_state.dialogColor()), m_targets.window))
         m_state.chooseGlow(FromQColor(*chosen));
-    ApplyThemeGlow();
+    applyGlow();
 }
 
-void ThemeController::ButtonRestoreColorClick()
+void ThemeController::restoreDesignColors()
 {
     m_state.restoreDefaults();
-    ApplyThemeBackground();
-    ApplyThemeGlow();
+    applyBackground();
+    applyGlow();
 }
 
 void ThemeController::addSideWindow(QWidget* window)

@@ -48,7 +48,7 @@ public:
 
     const Theme& theme() const { return m_state.theme(); }
     // Applies the two colour texts of the settings file, or the defaults.
-    void RestoreTheme(const QString& backgroundText, const QString& glowText);
+    void restoreTheme(const QString& backgroundText, const QString& glowText);
 
     // A side window takes the background colour now and whenever it
     // changes, for as long as it exists.
@@ -57,13 +57,13 @@ public:
     void colorSideWindow(QWidget& window) const;
 
     // The colour buttons: pick a colour in the dialog, or both defaults.
-    void ButtonColor1Click();
-    void ButtonColor2Click();
-    void ButtonRestoreColorClick();
+    void pickBackgroundColor();
+    void pickGlowColor();
+    void restoreDesignColors();
 
 private:
-    void ApplyThemeBackground();
-    void ApplyThemeGlow();
+    void applyBackground();
+    void applyGlow();
     void applyBackgroundLook(const ThemeLook& look);
     void applyGlowLook(const ThemeLook& look);
 

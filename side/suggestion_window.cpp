@@ -78,10 +78,9 @@ SuggestionWindow::SuggestionWindow(const Installation& installation, const Envir
         dragger->addArea(area, WindowDragger::Cursor::Move);
 
     m_timerCheck.setInterval(500);
-    connect(&m_timerCheck, &QTimer::timeout, this, &SuggestionWindow::TimerCheckTimer);
-    connect(m_ui->ButtonClose, &QAbstractButton::clicked, this,
-            &SuggestionWindow::ButtonCloseClick);
-    connect(m_ui->ButtonMail, &QAbstractButton::clicked, this, &SuggestionWindow::ButtonMailClick);
+    connect(&m_timerCheck, &QTimer::timeout, this, &SuggestionWindow::checkSendAllowed);
+    connect(m_ui->ButtonClose, &QAbstractButton::clicked, this, &SuggestionWindow::closeWindow);
+    connect(m_ui->ButtonMail, &QAbstractButton::clicked, this, &SuggestionWindow::send);
     DescribeSuggestionWindow(*this, *m_ui);
     // Beside the fields, so its words come without the dialog's again.
     m_announcer = new Announcer(m_ui->PanelMailYellow);
@@ -104,7 +103,7 @@ MailFields SuggestionWindow::fields() const
             m_ui->EditMailModern->text(), m_ui->MemoMail->toPlainText()};
 }
 
-void SuggestionWindow::TimerCheckTimer()
+void SuggestionWindow::checkSendAllowed()
 {
     const bool allowed = SendAllowed(fields());
     // Disabled, Send is no Tab stop and nothing shows that it woke up.
@@ -132,7 +131,7 @@ quint64 SuggestionWindow::messageNumber()
     return (high << 32) ^ static_cast<quint64>(m_env.random->draw(0, kHighest));
 }
 
-void SuggestionWindow::ButtonMailClick()
+void SuggestionWindow::send()
 {
     if (!m_ui->ButtonMail->isEnabled() || sending())
         return;
@@ -202,7 +201,7 @@ void SuggestionWindow::report(const MailOutcome& outcome, const QString& address
     }
 }
 
-void SuggestionWindow::ButtonCloseClick()
+void SuggestionWindow::closeWindow()
 {
     m_timerCheck.stop();
     accept();

@@ -34,11 +34,11 @@ public:
     void setAddress(const QString& address);
 
     // Every half second while shown: whether the send button may be pressed.
-    void TimerCheckTimer();
+    void checkSendAllowed();
     // Composes the mail from the fields and sends it; returns when the
     // exchange has ended and its outcome has been reported.
-    void ButtonMailClick();
-    void ButtonCloseClick();
+    void send();
+    void closeWindow();
 
     bool checking() const { return m_timerCheck.isActive(); }
     bool sending() const;

@@ -13,9 +13,10 @@
 
 namespace mensor {
 
-SupportWindow::SupportWindow(const Installation& installation, LinkOpener& links, QWidget* parent)
+SupportWindow::SupportWindow(const Installation& installation, LinkOpener& links,
+                             const QString& language, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_ui(std::make_unique<Ui::SupportWindow>())
+      m_ui(std::make_unique<Ui::SupportWindow>()), m_language(language)
 {
     m_ui->setupUi(this);
     UseDesignPalette(this);
@@ -42,7 +43,7 @@ void SupportWindow::showEvent(QShowEvent* event)
     // Decoded on the first showing rather than at every start.
     if (m_ui->ImageSupport->pixmap().isNull())
         m_ui->ImageSupport->setPixmap(
-            PictureFor(PictureInLanguage(QStringLiteral(":/images/support.png")),
+            PictureFor(PictureInLanguage(QStringLiteral(":/images/support.png"), m_language),
                        m_ui->ImageSupport->size(), *m_ui->ImageSupport));
     QDialog::showEvent(event);
 }

@@ -18,7 +18,9 @@ class SupportWindow : public QDialog
     Q_OBJECT
 
 public:
-    SupportWindow(const Installation& installation, LinkOpener& links, QWidget* parent = nullptr);
+    // The picture is drawn in `language` ("de"; empty: English).
+    SupportWindow(const Installation& installation, LinkOpener& links, const QString& language = {},
+                  QWidget* parent = nullptr);
     ~SupportWindow() override;
 
 protected:
@@ -26,6 +28,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::SupportWindow> m_ui;
+    QString m_language; // the pictures are drawn in
 };
 
 } // namespace mensor

@@ -37,6 +37,201 @@
     </message>
 </context>
 <context>
+    <name>ConverterWindow</name>
+    <message>
+        <source>Changes the background color</source>
+        <translation>Ändert die Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Changes the glow color</source>
+        <translation>Ändert die Leuchtfarbe</translation>
+    </message>
+    <message>
+        <source>Restores to the original colors</source>
+        <translation>Stellt die ursprünglichen Farben wieder her</translation>
+    </message>
+    <message>
+        <source>Minimizes this program</source>
+        <translation>Minimiert dieses Programm</translation>
+    </message>
+    <message>
+        <source>Closes this program</source>
+        <translation>Beendet dieses Programm</translation>
+    </message>
+    <message>
+        <source>Folds this program</source>
+        <translation>Rollt dieses Programm ein</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Room: 185 x 513 pixels.</extracomment>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>This is the area, from where the value is being calculated</source>
+        <translation>Hier wählen Sie das Maß, von dem aus umgerechnet wird</translation>
+    </message>
+    <message>
+        <source>Enter a Value:</source>
+        <extracomment>Room: 72 x 21 pixels.</extracomment>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Enter here the value for the conversion</source>
+        <translation>Geben Sie hier den umzurechnenden Wert ein</translation>
+    </message>
+    <message>
+        <source>If you have a numeric value in your computer memory, pressing the ^-Button inserts it </source>
+        <translation>Liegt eine Zahl in der Zwischenablage, fügt die ^-Schaltfläche sie ein </translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <extracomment>Room: 50 x 21 pixels.</extracomment>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Deletes any value in the field above and starts over with the value &quot;1&quot;</source>
+        <translation>Löscht den Wert im Feld darüber und beginnt neu mit dem Wert „1“</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <extracomment>Room: 73 x 17 pixels.</extracomment>
+        <translation>Flächen</translation>
+    </message>
+    <message>
+        <source>To get started, please select one of these categories</source>
+        <translation>Wählen Sie zum Beginnen eine dieser Kategorien</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Längen</translation>
+    </message>
+    <message>
+        <source>Liquids</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation>Nassmaße</translation>
+    </message>
+    <message>
+        <source>Financial</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Münzen</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation>Gewichte</translation>
+    </message>
+    <message>
+        <source>Dry Measures</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Trockenmaße</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Temperatures</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Temperaturen</translation>
+    </message>
+    <message>
+        <source>Measures to convert from</source>
+        <translation>Ausgangsmaße</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>Room: 185 x 513 pixels.</extracomment>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>This is the area where you can set and see the results</source>
+        <translation>In diesem Bereich stellen Sie das Ergebnis ein und lesen es ab</translation>
+    </message>
+    <message>
+        <source>equals to:</source>
+        <extracomment>Room: 35 x 26 pixels.</extracomment>
+        <translation>ergibt:</translation>
+    </message>
+    <message>
+        <source>Here you can see the resulting value</source>
+        <translation>Hier sehen Sie das Ergebnis</translation>
+    </message>
+    <message>
+        <source>Inserts the result value as new begin into the &quot;Enter Value&quot; field</source>
+        <translation>Setzt das Ergebnis als neuen Ausgangswert in das Feld „Wert“</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Room: 46 x 21 pixels.</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the resulting value</source>
+        <translation>Kopiert das Ergebnis</translation>
+    </message>
+    <message>
+        <source>Deletes any value in the field above</source>
+        <translation>Löscht den Wert im Feld darüber</translation>
+    </message>
+    <message>
+        <source>&amp;Vice Versa</source>
+        <extracomment>Room: 126 x 21 pixels.</extracomment>
+        <translation>&amp;Tauschen</translation>
+    </message>
+    <message>
+        <source>Exactness:</source>
+        <extracomment>Room: 60 x 13 pixels.</extracomment>
+        <translation>Genauigkeit:</translation>
+    </message>
+    <message>
+        <source>Sets the exactness of the displayed result</source>
+        <translation>Stellt die Genauigkeit des angezeigten Ergebnisses ein</translation>
+    </message>
+    <message>
+        <source>Measures to convert into</source>
+        <translation>Zielmaße</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation>Im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Keeps the program always on top, above other programs</source>
+        <translation>Hält das Programm stets im Vordergrund, über anderen Programmen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows or hides a brief help text</source>
+        <translation>Zeigt oder verbirgt eine kurze Hilfe</translation>
+    </message>
+    <message>
+        <source>Show About</source>
+        <extracomment>Room: 73 x 27 pixels.</extracomment>
+        <translation>Info anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows the About information of this program</source>
+        <translation>Zeigt die Informationen über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Allows you to send a message to us</source>
+        <translation>Hier können Sie uns eine Nachricht senden</translation>
+    </message>
+</context>
+<context>
     <name>Installation</name>
     <message>
         <source>Verified PayPal Account: %1 (%2)</source>
@@ -1108,6 +1303,27 @@
     </message>
 </context>
 <context>
+    <name>NoteWindow</name>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>You&apos;re smart - you just found the hidden listbox. that one which isn&apos;t ready yet for this version. But are you able to find the other hidden features which haven&apos;t been implemented yet into this version..?   :-)</source>
+        <extracomment>Room: 201 x 65 pixels.</extracomment>
+        <translation>Gut gemacht – Sie haben die verborgene Liste gefunden, die für diese Version noch nicht fertig ist. Finden Sie auch die anderen verborgenen Funktionen, die in diese Version noch nicht eingebaut sind …?   :-)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Room: 62 x 25 pixels.</extracomment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -1270,242 +1486,6 @@
     </message>
 </context>
 <context>
-    <name>ConverterWindow</name>
-    <message>
-        <source>Changes the background color</source>
-        <translation>Ändert die Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Changes the glow color</source>
-        <translation>Ändert die Leuchtfarbe</translation>
-    </message>
-    <message>
-        <source>Restores to the original colors</source>
-        <translation>Stellt die ursprünglichen Farben wieder her</translation>
-    </message>
-    <message>
-        <source>Minimizes this program</source>
-        <translation>Minimiert dieses Programm</translation>
-    </message>
-    <message>
-        <source>Closes this program</source>
-        <translation>Beendet dieses Programm</translation>
-    </message>
-    <message>
-        <source>Folds this program</source>
-        <translation>Rollt dieses Programm ein</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <extracomment>Room: 185 x 513 pixels.</extracomment>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>This is the area, from where the value is being calculated</source>
-        <translation>Hier wählen Sie das Maß, von dem aus umgerechnet wird</translation>
-    </message>
-    <message>
-        <source>Enter a Value:</source>
-        <extracomment>Room: 72 x 21 pixels.</extracomment>
-        <translation>Wert:</translation>
-    </message>
-    <message>
-        <source>Enter here the value for the conversion</source>
-        <translation>Geben Sie hier den umzurechnenden Wert ein</translation>
-    </message>
-    <message>
-        <source>If you have a numeric value in your computer memory, pressing the ^-Button inserts it </source>
-        <translation>Liegt eine Zahl in der Zwischenablage, fügt die ^-Schaltfläche sie ein </translation>
-    </message>
-    <message>
-        <source>&amp;Reset</source>
-        <extracomment>Room: 50 x 21 pixels.</extracomment>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>Deletes any value in the field above and starts over with the value &quot;1&quot;</source>
-        <translation>Löscht den Wert im Feld darüber und beginnt neu mit dem Wert „1“</translation>
-    </message>
-    <message>
-        <source>Areas</source>
-        <extracomment>Room: 73 x 17 pixels.</extracomment>
-        <translation>Flächen</translation>
-    </message>
-    <message>
-        <source>To get started, please select one of these categories</source>
-        <translation>Wählen Sie zum Beginnen eine dieser Kategorien</translation>
-    </message>
-    <message>
-        <source>Distances</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Längen</translation>
-    </message>
-    <message>
-        <source>Liquids</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Nassmaße</translation>
-    </message>
-    <message>
-        <source>Financial</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Münzen</translation>
-    </message>
-    <message>
-        <source>Weights</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Gewichte</translation>
-    </message>
-    <message>
-        <source>Dry Measures</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Trockenmaße</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Temperatures</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Temperaturen</translation>
-    </message>
-    <message>
-        <source>Measures to convert from</source>
-        <translation>Ausgangsmaße</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <extracomment>Room: 185 x 513 pixels.</extracomment>
-        <translation>Nach</translation>
-    </message>
-    <message>
-        <source>This is the area where you can set and see the results</source>
-        <translation>In diesem Bereich stellen Sie das Ergebnis ein und lesen es ab</translation>
-    </message>
-    <message>
-        <source>equals to:</source>
-        <extracomment>Room: 35 x 26 pixels.</extracomment>
-        <translation>ergibt:</translation>
-    </message>
-    <message>
-        <source>Here you can see the resulting value</source>
-        <translation>Hier sehen Sie das Ergebnis</translation>
-    </message>
-    <message>
-        <source>Inserts the result value as new begin into the &quot;Enter Value&quot; field</source>
-        <translation>Setzt das Ergebnis als neuen Ausgangswert in das Feld „Wert“</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <extracomment>Room: 46 x 21 pixels.</extracomment>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Copies the resulting value</source>
-        <translation>Kopiert das Ergebnis</translation>
-    </message>
-    <message>
-        <source>Deletes any value in the field above</source>
-        <translation>Löscht den Wert im Feld darüber</translation>
-    </message>
-    <message>
-        <source>&amp;Vice Versa</source>
-        <extracomment>Room: 126 x 21 pixels.</extracomment>
-        <translation>&amp;Tauschen</translation>
-    </message>
-    <message>
-        <source>Exactness:</source>
-        <extracomment>Room: 60 x 13 pixels.</extracomment>
-        <translation>Genauigkeit:</translation>
-    </message>
-    <message>
-        <source>Sets the exactness of the displayed result</source>
-        <translation>Stellt die Genauigkeit des angezeigten Ergebnisses ein</translation>
-    </message>
-    <message>
-        <source>Measures to convert into</source>
-        <translation>Zielmaße</translation>
-    </message>
-    <message>
-        <source>Stay on Top</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Im Vordergrund</translation>
-    </message>
-    <message>
-        <source>Keeps the program always on top, above other programs</source>
-        <translation>Hält das Programm stets im Vordergrund, über anderen Programmen</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Show Help</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Hilfe anzeigen</translation>
-    </message>
-    <message>
-        <source>Shows or hides a brief help text</source>
-        <translation>Zeigt oder verbirgt eine kurze Hilfe</translation>
-    </message>
-    <message>
-        <source>Show About</source>
-        <extracomment>Room: 73 x 27 pixels.</extracomment>
-        <translation>Info anzeigen</translation>
-    </message>
-    <message>
-        <source>Shows the About information of this program</source>
-        <translation>Zeigt die Informationen über dieses Programm</translation>
-    </message>
-    <message>
-        <source>Allows you to send a message to us</source>
-        <translation>Hier können Sie uns eine Nachricht senden</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWindow</name>
-    <message>
-        <source>A Call for Support</source>
-        <translation>Bitte um Unterstützung</translation>
-    </message>
-    <message>
-        <source>Your donation helps to develop the next, improved version of this little widget</source>
-        <translation>Ihre Spende hilft, die nächste, verbesserte Version dieses kleinen Programms zu entwickeln</translation>
-    </message>
-    <message>
-        <source>Donate here. Thank you.</source>
-        <extracomment>Room: 153 x 13 pixels.</extracomment>
-        <translation>Hier spenden. Danke.</translation>
-    </message>
-    <message>
-        <source>Closes this window</source>
-        <translation>Schließt dieses Fenster</translation>
-    </message>
-</context>
-<context>
-    <name>NoteWindow</name>
-    <message>
-        <source>Note</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>You&apos;re smart - you just found the hidden listbox. that one which isn&apos;t ready yet for this version. But are you able to find the other hidden features which haven&apos;t been implemented yet into this version..?   :-)</source>
-        <extracomment>Room: 201 x 65 pixels.</extracomment>
-        <translation>Gut gemacht – Sie haben die verborgene Liste gefunden, die für diese Version noch nicht fertig ist. Finden Sie auch die anderen verborgenen Funktionen, die in diese Version noch nicht eingebaut sind …?   :-)</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <extracomment>Room: 62 x 25 pixels.</extracomment>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Closes this window</source>
-        <translation>Schließt dieses Fenster</translation>
-    </message>
-</context>
-<context>
     <name>SuggestionWindow</name>
     <message>
         <source>Suggestion</source>
@@ -1606,6 +1586,26 @@
     </message>
 </context>
 <context>
+    <name>SupportWindow</name>
+    <message>
+        <source>A Call for Support</source>
+        <translation>Bitte um Unterstützung</translation>
+    </message>
+    <message>
+        <source>Your donation helps to develop the next, improved version of this little widget</source>
+        <translation>Ihre Spende hilft, die nächste, verbesserte Version dieses kleinen Programms zu entwickeln</translation>
+    </message>
+    <message>
+        <source>Donate here. Thank you.</source>
+        <extracomment>Room: 153 x 13 pixels.</extracomment>
+        <translation>Hier spenden. Danke.</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
+    </message>
+</context>
+<context>
     <name>mensor::AboutPanel</name>
     <message>
         <source>Click here to visit %1</source>
@@ -1660,6 +1660,113 @@
         <source>&apos;%1&apos; has no factor in %2 and cannot be converted</source>
         <extracomment>%1 is a measure as the list shows it, %2 its category.</extracomment>
         <translation>„%1“ hat in der Kategorie „%2“ keinen Umrechnungsfaktor</translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ConversionTicker</name>
+    <message>
+        <source>Paste %1 from the clipboard</source>
+        <translation>%1 aus der Zwischenablage einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ConverterWindow</name>
+    <message>
+        <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
+        <extracomment>What the about picture says, read out by screen readers.</extracomment>
+        <translation>Mensor v2.0. Historische Maße in den Einheiten von heute. Mensor rechnet einen Wert zwischen den Maßen des alten Ägypten, Griechenlands und Roms, von Byzanz, Arabien und dem alten England und den heute gebräuchlichen Einheiten um: Flächen, Längen, Flüssigkeiten, Münzen, Gewichte, Trockenmaße und Temperaturen. Nutzungsbedingungen: kostenlos für private, wissenschaftliche und Lehrzwecke. Ohne jede Gewähr; prüfen Sie wichtige Ergebnisse an Ihren Quellen.</translation>
+    </message>
+    <message>
+        <source>Title bar</source>
+        <translation>Titelleiste</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <extracomment>Spoken name of the toggle that keeps the window above the others.</extracomment>
+        <translation>Im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <extracomment>Spoken name of the toggle that shows the help line.</extracomment>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Show About</source>
+        <extracomment>Spoken name of the toggle that shows the about panel.</extracomment>
+        <translation>Info anzeigen</translation>
+    </message>
+    <message>
+        <source>Roll up</source>
+        <translation>Einrollen</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Paste the number from the clipboard</source>
+        <translation>Zahl aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Number on the clipboard</source>
+        <translation>Zahl in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Use the result as input</source>
+        <translation>Ergebnis als Eingabe verwenden</translation>
+    </message>
+    <message>
+        <source>Reset the value</source>
+        <translation>Wert löschen</translation>
+    </message>
+    <message>
+        <source>Reset the result</source>
+        <translation>Ergebnis löschen</translation>
+    </message>
+    <message>
+        <source>About Mensor</source>
+        <translation>Über Mensor</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Glow colour</source>
+        <translation>Leuchtfarbe</translation>
+    </message>
+    <message>
+        <source>Original colours</source>
+        <translation>Ursprüngliche Farben</translation>
+    </message>
+    <message>
+        <source>Write us a suggestion</source>
+        <translation>Schreiben Sie uns einen Vorschlag</translation>
+    </message>
+    <message>
+        <source>Swaps the two measures: the one converted into becomes the one converted from</source>
+        <translation>Tauscht die beiden Maße: Das Zielmaß wird zum Ausgangsmaß</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Where a category button stands among the shown ones: &quot;3 of 7&quot;.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Puts the number found on the clipboard into the value field</source>
+        <translation>Setzt die Zahl aus der Zwischenablage in das Wertfeld</translation>
+    </message>
+    <message>
+        <source>The original colours are back</source>
+        <translation>Die ursprünglichen Farben sind wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -1870,115 +1977,6 @@ Daher kann Ihre Nachricht nicht von hier gesendet werden. Bitte senden Sie sie p
     </message>
 </context>
 <context>
-    <name>mensor::ConverterWindow</name>
-    <message>
-        <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
-        <extracomment>What the about picture says, read out by screen readers.</extracomment>
-        <translation>Mensor v2.0. Historische Maße in den Einheiten von heute. Mensor rechnet einen Wert zwischen den Maßen des alten Ägypten, Griechenlands und Roms, von Byzanz, Arabien und dem alten England und den heute gebräuchlichen Einheiten um: Flächen, Längen, Flüssigkeiten, Münzen, Gewichte, Trockenmaße und Temperaturen. Nutzungsbedingungen: kostenlos für private, wissenschaftliche und Lehrzwecke. Ohne jede Gewähr; prüfen Sie wichtige Ergebnisse an Ihren Quellen.</translation>
-    </message>
-    <message>
-        <source>Title bar</source>
-        <translation>Titelleiste</translation>
-    </message>
-    <message>
-        <source>Colours</source>
-        <translation>Farben</translation>
-    </message>
-    <message>
-        <source>Stay on Top</source>
-        <extracomment>Spoken name of the toggle that keeps the window above the others.</extracomment>
-        <translation>Im Vordergrund</translation>
-    </message>
-    <message>
-        <source>Show Help</source>
-        <extracomment>Spoken name of the toggle that shows the help line.</extracomment>
-        <translation>Hilfe anzeigen</translation>
-    </message>
-    <message>
-        <source>Show About</source>
-        <extracomment>Spoken name of the toggle that shows the about panel.</extracomment>
-        <translation>Info anzeigen</translation>
-    </message>
-    <message>
-        <source>Roll up</source>
-        <translation>Einrollen</translation>
-    </message>
-    <message>
-        <source>Minimise</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Paste the number from the clipboard</source>
-        <translation>Zahl aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
-        <source>Number on the clipboard</source>
-        <translation>Zahl in der Zwischenablage</translation>
-    </message>
-    <message>
-        <source>Use the result as input</source>
-        <translation>Ergebnis als Eingabe verwenden</translation>
-    </message>
-    <message>
-        <source>Reset the value</source>
-        <translation>Wert löschen</translation>
-    </message>
-    <message>
-        <source>Reset the result</source>
-        <translation>Ergebnis löschen</translation>
-    </message>
-    <message>
-        <source>About Mensor</source>
-        <translation>Über Mensor</translation>
-    </message>
-    <message>
-        <source>Background colour</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Glow colour</source>
-        <translation>Leuchtfarbe</translation>
-    </message>
-    <message>
-        <source>Original colours</source>
-        <translation>Ursprüngliche Farben</translation>
-    </message>
-    <message>
-        <source>Write us a suggestion</source>
-        <translation>Schreiben Sie uns einen Vorschlag</translation>
-    </message>
-    <message>
-        <source>Swaps the two measures: the one converted into becomes the one converted from</source>
-        <translation>Tauscht die beiden Maße: Das Zielmaß wird zum Ausgangsmaß</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>Where a category button stands among the shown ones: &quot;3 of 7&quot;.</extracomment>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
-        <source>Puts the number found on the clipboard into the value field</source>
-        <translation>Setzt die Zahl aus der Zwischenablage in das Wertfeld</translation>
-    </message>
-    <message>
-        <source>The original colours are back</source>
-        <translation>Die ursprünglichen Farben sind wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>Paste %1 from the clipboard</source>
-        <translation>%1 aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <extracomment>Said by the screen reader after the result went to the clipboard.</extracomment>
-        <translation>Kopiert</translation>
-    </message>
-</context>
-<context>
     <name>mensor::SuggestionWindow</name>
     <message>
         <source>Send is available now</source>
@@ -2000,6 +1998,14 @@ Daher kann Ihre Nachricht nicht von hier gesendet werden. Bitte senden Sie sie p
         <source>Normal Window</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click lets other windows cover this one again.</extracomment>
         <translation>Normales Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ValueActions</name>
+    <message>
+        <source>Copied</source>
+        <extracomment>Said by the screen reader after the result went to the clipboard.</extracomment>
+        <translation>Kopiert</translation>
     </message>
 </context>
 </TS>

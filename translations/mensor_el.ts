@@ -37,6 +37,201 @@
     </message>
 </context>
 <context>
+    <name>ConverterWindow</name>
+    <message>
+        <source>Changes the background color</source>
+        <translation>Αλλάζει το χρώμα του φόντου</translation>
+    </message>
+    <message>
+        <source>Changes the glow color</source>
+        <translation>Αλλάζει το χρώμα της λάμψης</translation>
+    </message>
+    <message>
+        <source>Restores to the original colors</source>
+        <translation>Επαναφέρει τα αρχικά χρώματα</translation>
+    </message>
+    <message>
+        <source>Minimizes this program</source>
+        <translation>Ελαχιστοποιεί αυτό το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Closes this program</source>
+        <translation>Κλείνει αυτό το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Folds this program</source>
+        <translation>Τυλίγει αυτό το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Room: 185 x 513 pixels.</extracomment>
+        <translation>Από</translation>
+    </message>
+    <message>
+        <source>This is the area, from where the value is being calculated</source>
+        <translation>Σε αυτή την περιοχή επιλέγετε από ποιο μέτρο μετατρέπεται η τιμή</translation>
+    </message>
+    <message>
+        <source>Enter a Value:</source>
+        <extracomment>Room: 72 x 21 pixels.</extracomment>
+        <translation>Τιμή:</translation>
+    </message>
+    <message>
+        <source>Enter here the value for the conversion</source>
+        <translation>Εισαγάγετε εδώ την τιμή προς μετατροπή</translation>
+    </message>
+    <message>
+        <source>If you have a numeric value in your computer memory, pressing the ^-Button inserts it </source>
+        <translation>Αν υπάρχει αριθμός στο πρόχειρο, το κουμπί ^ τον εισάγει </translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <extracomment>Room: 50 x 21 pixels.</extracomment>
+        <translation>&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Deletes any value in the field above and starts over with the value &quot;1&quot;</source>
+        <translation>Διαγράφει την τιμή στο παραπάνω πεδίο και ξεκινά ξανά με την τιμή «1»</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <extracomment>Room: 73 x 17 pixels.</extracomment>
+        <translation>Εμβαδά</translation>
+    </message>
+    <message>
+        <source>To get started, please select one of these categories</source>
+        <translation>Για να ξεκινήσετε, επιλέξτε μία από αυτές τις κατηγορίες</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Μήκη</translation>
+    </message>
+    <message>
+        <source>Liquids</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation>Υγρά</translation>
+    </message>
+    <message>
+        <source>Financial</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Νομίσματα</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation>Σταθμά</translation>
+    </message>
+    <message>
+        <source>Dry Measures</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Μέτρα ξηρών</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation>Χρόνος</translation>
+    </message>
+    <message>
+        <source>Temperatures</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Θερμοκρασίες</translation>
+    </message>
+    <message>
+        <source>Measures to convert from</source>
+        <translation>Μέτρα αφετηρίας</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>Room: 185 x 513 pixels.</extracomment>
+        <translation>Προς</translation>
+    </message>
+    <message>
+        <source>This is the area where you can set and see the results</source>
+        <translation>Σε αυτή την περιοχή ορίζετε και βλέπετε το αποτέλεσμα</translation>
+    </message>
+    <message>
+        <source>equals to:</source>
+        <extracomment>Room: 35 x 26 pixels.</extracomment>
+        <translation>ίσον με:</translation>
+    </message>
+    <message>
+        <source>Here you can see the resulting value</source>
+        <translation>Εδώ βλέπετε το αποτέλεσμα</translation>
+    </message>
+    <message>
+        <source>Inserts the result value as new begin into the &quot;Enter Value&quot; field</source>
+        <translation>Βάζει το αποτέλεσμα ως νέα αρχική τιμή στο πεδίο «Τιμή»</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Room: 46 x 21 pixels.</extracomment>
+        <translation>&amp;Αντιγρ.</translation>
+    </message>
+    <message>
+        <source>Copies the resulting value</source>
+        <translation>Αντιγράφει το αποτέλεσμα</translation>
+    </message>
+    <message>
+        <source>Deletes any value in the field above</source>
+        <translation>Διαγράφει την τιμή στο παραπάνω πεδίο</translation>
+    </message>
+    <message>
+        <source>&amp;Vice Versa</source>
+        <extracomment>Room: 126 x 21 pixels.</extracomment>
+        <translation>&amp;Εναλλαγή</translation>
+    </message>
+    <message>
+        <source>Exactness:</source>
+        <extracomment>Room: 60 x 13 pixels.</extracomment>
+        <translation>Ακρίβεια:</translation>
+    </message>
+    <message>
+        <source>Sets the exactness of the displayed result</source>
+        <translation>Ορίζει την ακρίβεια του εμφανιζόμενου αποτελέσματος</translation>
+    </message>
+    <message>
+        <source>Measures to convert into</source>
+        <translation>Μέτρα προορισμού</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation>Πάντα επάνω</translation>
+    </message>
+    <message>
+        <source>Keeps the program always on top, above other programs</source>
+        <translation>Κρατά το πρόγραμμα πάντα επάνω από τα άλλα προγράμματα</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Shows or hides a brief help text</source>
+        <translation>Εμφανίζει ή κρύβει μια σύντομη βοήθεια</translation>
+    </message>
+    <message>
+        <source>Show About</source>
+        <extracomment>Room: 73 x 27 pixels.</extracomment>
+        <translation>Σχετικά</translation>
+    </message>
+    <message>
+        <source>Shows the About information of this program</source>
+        <translation>Εμφανίζει πληροφορίες για αυτό το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Allows you to send a message to us</source>
+        <translation>Σας επιτρέπει να μας στείλετε ένα μήνυμα</translation>
+    </message>
+</context>
+<context>
     <name>Installation</name>
     <message>
         <source>Verified PayPal Account: %1 (%2)</source>
@@ -1108,6 +1303,27 @@
     </message>
 </context>
 <context>
+    <name>NoteWindow</name>
+    <message>
+        <source>Note</source>
+        <translation>Σημείωση</translation>
+    </message>
+    <message>
+        <source>You&apos;re smart - you just found the hidden listbox. that one which isn&apos;t ready yet for this version. But are you able to find the other hidden features which haven&apos;t been implemented yet into this version..?   :-)</source>
+        <extracomment>Room: 201 x 65 pixels.</extracomment>
+        <translation>Μπράβο: βρήκατε την κρυφή λίστα, εκείνη που δεν είναι ακόμη έτοιμη σε αυτή την έκδοση. Μπορείτε να βρείτε και τις άλλες κρυφές λειτουργίες που δεν έχουν ακόμη μπει σε αυτή την έκδοση…;   :-)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Room: 62 x 25 pixels.</extracomment>
+        <translation>&amp;Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Κλείνει αυτό το παράθυρο</translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -1270,242 +1486,6 @@
     </message>
 </context>
 <context>
-    <name>ConverterWindow</name>
-    <message>
-        <source>Changes the background color</source>
-        <translation>Αλλάζει το χρώμα του φόντου</translation>
-    </message>
-    <message>
-        <source>Changes the glow color</source>
-        <translation>Αλλάζει το χρώμα της λάμψης</translation>
-    </message>
-    <message>
-        <source>Restores to the original colors</source>
-        <translation>Επαναφέρει τα αρχικά χρώματα</translation>
-    </message>
-    <message>
-        <source>Minimizes this program</source>
-        <translation>Ελαχιστοποιεί αυτό το πρόγραμμα</translation>
-    </message>
-    <message>
-        <source>Closes this program</source>
-        <translation>Κλείνει αυτό το πρόγραμμα</translation>
-    </message>
-    <message>
-        <source>Folds this program</source>
-        <translation>Τυλίγει αυτό το πρόγραμμα</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <extracomment>Room: 185 x 513 pixels.</extracomment>
-        <translation>Από</translation>
-    </message>
-    <message>
-        <source>This is the area, from where the value is being calculated</source>
-        <translation>Σε αυτή την περιοχή επιλέγετε από ποιο μέτρο μετατρέπεται η τιμή</translation>
-    </message>
-    <message>
-        <source>Enter a Value:</source>
-        <extracomment>Room: 72 x 21 pixels.</extracomment>
-        <translation>Τιμή:</translation>
-    </message>
-    <message>
-        <source>Enter here the value for the conversion</source>
-        <translation>Εισαγάγετε εδώ την τιμή προς μετατροπή</translation>
-    </message>
-    <message>
-        <source>If you have a numeric value in your computer memory, pressing the ^-Button inserts it </source>
-        <translation>Αν υπάρχει αριθμός στο πρόχειρο, το κουμπί ^ τον εισάγει </translation>
-    </message>
-    <message>
-        <source>&amp;Reset</source>
-        <extracomment>Room: 50 x 21 pixels.</extracomment>
-        <translation>&amp;Διαγραφή</translation>
-    </message>
-    <message>
-        <source>Deletes any value in the field above and starts over with the value &quot;1&quot;</source>
-        <translation>Διαγράφει την τιμή στο παραπάνω πεδίο και ξεκινά ξανά με την τιμή «1»</translation>
-    </message>
-    <message>
-        <source>Areas</source>
-        <extracomment>Room: 73 x 17 pixels.</extracomment>
-        <translation>Εμβαδά</translation>
-    </message>
-    <message>
-        <source>To get started, please select one of these categories</source>
-        <translation>Για να ξεκινήσετε, επιλέξτε μία από αυτές τις κατηγορίες</translation>
-    </message>
-    <message>
-        <source>Distances</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Μήκη</translation>
-    </message>
-    <message>
-        <source>Liquids</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Υγρά</translation>
-    </message>
-    <message>
-        <source>Financial</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Νομίσματα</translation>
-    </message>
-    <message>
-        <source>Weights</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Σταθμά</translation>
-    </message>
-    <message>
-        <source>Dry Measures</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Μέτρα ξηρών</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Χρόνος</translation>
-    </message>
-    <message>
-        <source>Temperatures</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Θερμοκρασίες</translation>
-    </message>
-    <message>
-        <source>Measures to convert from</source>
-        <translation>Μέτρα αφετηρίας</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <extracomment>Room: 185 x 513 pixels.</extracomment>
-        <translation>Προς</translation>
-    </message>
-    <message>
-        <source>This is the area where you can set and see the results</source>
-        <translation>Σε αυτή την περιοχή ορίζετε και βλέπετε το αποτέλεσμα</translation>
-    </message>
-    <message>
-        <source>equals to:</source>
-        <extracomment>Room: 35 x 26 pixels.</extracomment>
-        <translation>ίσον με:</translation>
-    </message>
-    <message>
-        <source>Here you can see the resulting value</source>
-        <translation>Εδώ βλέπετε το αποτέλεσμα</translation>
-    </message>
-    <message>
-        <source>Inserts the result value as new begin into the &quot;Enter Value&quot; field</source>
-        <translation>Βάζει το αποτέλεσμα ως νέα αρχική τιμή στο πεδίο «Τιμή»</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <extracomment>Room: 46 x 21 pixels.</extracomment>
-        <translation>&amp;Αντιγρ.</translation>
-    </message>
-    <message>
-        <source>Copies the resulting value</source>
-        <translation>Αντιγράφει το αποτέλεσμα</translation>
-    </message>
-    <message>
-        <source>Deletes any value in the field above</source>
-        <translation>Διαγράφει την τιμή στο παραπάνω πεδίο</translation>
-    </message>
-    <message>
-        <source>&amp;Vice Versa</source>
-        <extracomment>Room: 126 x 21 pixels.</extracomment>
-        <translation>&amp;Εναλλαγή</translation>
-    </message>
-    <message>
-        <source>Exactness:</source>
-        <extracomment>Room: 60 x 13 pixels.</extracomment>
-        <translation>Ακρίβεια:</translation>
-    </message>
-    <message>
-        <source>Sets the exactness of the displayed result</source>
-        <translation>Ορίζει την ακρίβεια του εμφανιζόμενου αποτελέσματος</translation>
-    </message>
-    <message>
-        <source>Measures to convert into</source>
-        <translation>Μέτρα προορισμού</translation>
-    </message>
-    <message>
-        <source>Stay on Top</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Πάντα επάνω</translation>
-    </message>
-    <message>
-        <source>Keeps the program always on top, above other programs</source>
-        <translation>Κρατά το πρόγραμμα πάντα επάνω από τα άλλα προγράμματα</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Έξοδος</translation>
-    </message>
-    <message>
-        <source>Show Help</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Βοήθεια</translation>
-    </message>
-    <message>
-        <source>Shows or hides a brief help text</source>
-        <translation>Εμφανίζει ή κρύβει μια σύντομη βοήθεια</translation>
-    </message>
-    <message>
-        <source>Show About</source>
-        <extracomment>Room: 73 x 27 pixels.</extracomment>
-        <translation>Σχετικά</translation>
-    </message>
-    <message>
-        <source>Shows the About information of this program</source>
-        <translation>Εμφανίζει πληροφορίες για αυτό το πρόγραμμα</translation>
-    </message>
-    <message>
-        <source>Allows you to send a message to us</source>
-        <translation>Σας επιτρέπει να μας στείλετε ένα μήνυμα</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWindow</name>
-    <message>
-        <source>A Call for Support</source>
-        <translation>Έκκληση για στήριξη</translation>
-    </message>
-    <message>
-        <source>Your donation helps to develop the next, improved version of this little widget</source>
-        <translation>Η δωρεά σας βοηθά να αναπτυχθεί η επόμενη, βελτιωμένη έκδοση αυτού του μικρού προγράμματος</translation>
-    </message>
-    <message>
-        <source>Donate here. Thank you.</source>
-        <extracomment>Room: 153 x 13 pixels.</extracomment>
-        <translation>Κάντε δωρεά εδώ. Ευχαριστώ.</translation>
-    </message>
-    <message>
-        <source>Closes this window</source>
-        <translation>Κλείνει αυτό το παράθυρο</translation>
-    </message>
-</context>
-<context>
-    <name>NoteWindow</name>
-    <message>
-        <source>Note</source>
-        <translation>Σημείωση</translation>
-    </message>
-    <message>
-        <source>You&apos;re smart - you just found the hidden listbox. that one which isn&apos;t ready yet for this version. But are you able to find the other hidden features which haven&apos;t been implemented yet into this version..?   :-)</source>
-        <extracomment>Room: 201 x 65 pixels.</extracomment>
-        <translation>Μπράβο: βρήκατε την κρυφή λίστα, εκείνη που δεν είναι ακόμη έτοιμη σε αυτή την έκδοση. Μπορείτε να βρείτε και τις άλλες κρυφές λειτουργίες που δεν έχουν ακόμη μπει σε αυτή την έκδοση…;   :-)</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <extracomment>Room: 62 x 25 pixels.</extracomment>
-        <translation>&amp;Κλείσιμο</translation>
-    </message>
-    <message>
-        <source>Closes this window</source>
-        <translation>Κλείνει αυτό το παράθυρο</translation>
-    </message>
-</context>
-<context>
     <name>SuggestionWindow</name>
     <message>
         <source>Suggestion</source>
@@ -1606,6 +1586,26 @@
     </message>
 </context>
 <context>
+    <name>SupportWindow</name>
+    <message>
+        <source>A Call for Support</source>
+        <translation>Έκκληση για στήριξη</translation>
+    </message>
+    <message>
+        <source>Your donation helps to develop the next, improved version of this little widget</source>
+        <translation>Η δωρεά σας βοηθά να αναπτυχθεί η επόμενη, βελτιωμένη έκδοση αυτού του μικρού προγράμματος</translation>
+    </message>
+    <message>
+        <source>Donate here. Thank you.</source>
+        <extracomment>Room: 153 x 13 pixels.</extracomment>
+        <translation>Κάντε δωρεά εδώ. Ευχαριστώ.</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Κλείνει αυτό το παράθυρο</translation>
+    </message>
+</context>
+<context>
     <name>mensor::AboutPanel</name>
     <message>
         <source>Click here to visit %1</source>
@@ -1660,6 +1660,113 @@
         <source>&apos;%1&apos; has no factor in %2 and cannot be converted</source>
         <extracomment>%1 is a measure as the list shows it, %2 its category.</extracomment>
         <translation>Το «%1» δεν έχει συντελεστή μετατροπής στην κατηγορία «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ConversionTicker</name>
+    <message>
+        <source>Paste %1 from the clipboard</source>
+        <translation>Επικόλληση %1 από το πρόχειρο</translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ConverterWindow</name>
+    <message>
+        <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
+        <extracomment>What the about picture says, read out by screen readers.</extracomment>
+        <translation>Mensor v2.0. Ιστορικά μέτρα στις μονάδες του σήμερα. Το Mensor μετατρέπει μια τιμή ανάμεσα στα μέτρα της αρχαίας Αιγύπτου, Ελλάδας και Ρώμης, του Βυζαντίου, της Αραβίας και της παλιάς Αγγλίας και στις μονάδες που χρησιμοποιούνται σήμερα: εμβαδά, μήκη, υγρά, νομίσματα, σταθμά, μέτρα ξηρών και θερμοκρασίες. Όροι χρήσης: δωρεάν για ιδιωτική, επιστημονική και εκπαιδευτική χρήση. Παρέχεται ως έχει, χωρίς καμία εγγύηση· ελέγξτε τα σημαντικά αποτελέσματα με τις πηγές σας.</translation>
+    </message>
+    <message>
+        <source>Title bar</source>
+        <translation>Γραμμή τίτλου</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Χρώματα</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <extracomment>Spoken name of the toggle that keeps the window above the others.</extracomment>
+        <translation>Πάντα επάνω</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <extracomment>Spoken name of the toggle that shows the help line.</extracomment>
+        <translation>Εμφάνιση βοήθειας</translation>
+    </message>
+    <message>
+        <source>Show About</source>
+        <extracomment>Spoken name of the toggle that shows the about panel.</extracomment>
+        <translation>Εμφάνιση πληροφοριών</translation>
+    </message>
+    <message>
+        <source>Roll up</source>
+        <translation>Τύλιγμα</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Ελαχιστοποίηση</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Paste the number from the clipboard</source>
+        <translation>Επικόλληση του αριθμού από το πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Number on the clipboard</source>
+        <translation>Αριθμός στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Use the result as input</source>
+        <translation>Χρήση του αποτελέσματος ως τιμής εισόδου</translation>
+    </message>
+    <message>
+        <source>Reset the value</source>
+        <translation>Διαγραφή της τιμής</translation>
+    </message>
+    <message>
+        <source>Reset the result</source>
+        <translation>Διαγραφή του αποτελέσματος</translation>
+    </message>
+    <message>
+        <source>About Mensor</source>
+        <translation>Σχετικά με το Mensor</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Χρώμα φόντου</translation>
+    </message>
+    <message>
+        <source>Glow colour</source>
+        <translation>Χρώμα λάμψης</translation>
+    </message>
+    <message>
+        <source>Original colours</source>
+        <translation>Αρχικά χρώματα</translation>
+    </message>
+    <message>
+        <source>Write us a suggestion</source>
+        <translation>Γράψτε μας μια πρόταση</translation>
+    </message>
+    <message>
+        <source>Swaps the two measures: the one converted into becomes the one converted from</source>
+        <translation>Εναλλάσσει τα δύο μέτρα: το μέτρο προορισμού γίνεται μέτρο αφετηρίας</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Where a category button stands among the shown ones: &quot;3 of 7&quot;.</extracomment>
+        <translation>%1 από %2</translation>
+    </message>
+    <message>
+        <source>Puts the number found on the clipboard into the value field</source>
+        <translation>Βάζει τον αριθμό από το πρόχειρο στο πεδίο της τιμής</translation>
+    </message>
+    <message>
+        <source>The original colours are back</source>
+        <translation>Τα αρχικά χρώματα επανήλθαν</translation>
     </message>
 </context>
 <context>
@@ -1870,115 +1977,6 @@ So your message cannot be sent from here. Please send it by e-mail to: %2. Thank
     </message>
 </context>
 <context>
-    <name>mensor::ConverterWindow</name>
-    <message>
-        <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
-        <extracomment>What the about picture says, read out by screen readers.</extracomment>
-        <translation>Mensor v2.0. Ιστορικά μέτρα στις μονάδες του σήμερα. Το Mensor μετατρέπει μια τιμή ανάμεσα στα μέτρα της αρχαίας Αιγύπτου, Ελλάδας και Ρώμης, του Βυζαντίου, της Αραβίας και της παλιάς Αγγλίας και στις μονάδες που χρησιμοποιούνται σήμερα: εμβαδά, μήκη, υγρά, νομίσματα, σταθμά, μέτρα ξηρών και θερμοκρασίες. Όροι χρήσης: δωρεάν για ιδιωτική, επιστημονική και εκπαιδευτική χρήση. Παρέχεται ως έχει, χωρίς καμία εγγύηση· ελέγξτε τα σημαντικά αποτελέσματα με τις πηγές σας.</translation>
-    </message>
-    <message>
-        <source>Title bar</source>
-        <translation>Γραμμή τίτλου</translation>
-    </message>
-    <message>
-        <source>Colours</source>
-        <translation>Χρώματα</translation>
-    </message>
-    <message>
-        <source>Stay on Top</source>
-        <extracomment>Spoken name of the toggle that keeps the window above the others.</extracomment>
-        <translation>Πάντα επάνω</translation>
-    </message>
-    <message>
-        <source>Show Help</source>
-        <extracomment>Spoken name of the toggle that shows the help line.</extracomment>
-        <translation>Εμφάνιση βοήθειας</translation>
-    </message>
-    <message>
-        <source>Show About</source>
-        <extracomment>Spoken name of the toggle that shows the about panel.</extracomment>
-        <translation>Εμφάνιση πληροφοριών</translation>
-    </message>
-    <message>
-        <source>Roll up</source>
-        <translation>Τύλιγμα</translation>
-    </message>
-    <message>
-        <source>Minimise</source>
-        <translation>Ελαχιστοποίηση</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Κλείσιμο</translation>
-    </message>
-    <message>
-        <source>Paste the number from the clipboard</source>
-        <translation>Επικόλληση του αριθμού από το πρόχειρο</translation>
-    </message>
-    <message>
-        <source>Number on the clipboard</source>
-        <translation>Αριθμός στο πρόχειρο</translation>
-    </message>
-    <message>
-        <source>Use the result as input</source>
-        <translation>Χρήση του αποτελέσματος ως τιμής εισόδου</translation>
-    </message>
-    <message>
-        <source>Reset the value</source>
-        <translation>Διαγραφή της τιμής</translation>
-    </message>
-    <message>
-        <source>Reset the result</source>
-        <translation>Διαγραφή του αποτελέσματος</translation>
-    </message>
-    <message>
-        <source>About Mensor</source>
-        <translation>Σχετικά με το Mensor</translation>
-    </message>
-    <message>
-        <source>Background colour</source>
-        <translation>Χρώμα φόντου</translation>
-    </message>
-    <message>
-        <source>Glow colour</source>
-        <translation>Χρώμα λάμψης</translation>
-    </message>
-    <message>
-        <source>Original colours</source>
-        <translation>Αρχικά χρώματα</translation>
-    </message>
-    <message>
-        <source>Write us a suggestion</source>
-        <translation>Γράψτε μας μια πρόταση</translation>
-    </message>
-    <message>
-        <source>Swaps the two measures: the one converted into becomes the one converted from</source>
-        <translation>Εναλλάσσει τα δύο μέτρα: το μέτρο προορισμού γίνεται μέτρο αφετηρίας</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>Where a category button stands among the shown ones: &quot;3 of 7&quot;.</extracomment>
-        <translation>%1 από %2</translation>
-    </message>
-    <message>
-        <source>Puts the number found on the clipboard into the value field</source>
-        <translation>Βάζει τον αριθμό από το πρόχειρο στο πεδίο της τιμής</translation>
-    </message>
-    <message>
-        <source>The original colours are back</source>
-        <translation>Τα αρχικά χρώματα επανήλθαν</translation>
-    </message>
-    <message>
-        <source>Paste %1 from the clipboard</source>
-        <translation>Επικόλληση %1 από το πρόχειρο</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <extracomment>Said by the screen reader after the result went to the clipboard.</extracomment>
-        <translation>Αντιγράφηκε</translation>
-    </message>
-</context>
-<context>
     <name>mensor::SuggestionWindow</name>
     <message>
         <source>Send is available now</source>
@@ -2000,6 +1998,14 @@ So your message cannot be sent from here. Please send it by e-mail to: %2. Thank
         <source>Normal Window</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click lets other windows cover this one again.</extracomment>
         <translation>Απλό παράθυρο</translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ValueActions</name>
+    <message>
+        <source>Copied</source>
+        <extracomment>Said by the screen reader after the result went to the clipboard.</extracomment>
+        <translation>Αντιγράφηκε</translation>
     </message>
 </context>
 </TS>

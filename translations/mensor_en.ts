@@ -37,6 +37,201 @@
     </message>
 </context>
 <context>
+    <name>ConverterWindow</name>
+    <message>
+        <source>Changes the background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes the glow color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restores to the original colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimizes this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folds this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Room: 185 x 513 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the area, from where the value is being calculated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a Value:</source>
+        <extracomment>Room: 72 x 21 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter here the value for the conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you have a numeric value in your computer memory, pressing the ^-Button inserts it </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <extracomment>Room: 50 x 21 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes any value in the field above and starts over with the value &quot;1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <extracomment>Room: 73 x 17 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To get started, please select one of these categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liquids</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Financial</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry Measures</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatures</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measures to convert from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>Room: 185 x 513 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the area where you can set and see the results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equals to:</source>
+        <extracomment>Room: 35 x 26 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here you can see the resulting value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserts the result value as new begin into the &quot;Enter Value&quot; field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Room: 46 x 21 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the resulting value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes any value in the field above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vice Versa</source>
+        <extracomment>Room: 126 x 21 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exactness:</source>
+        <extracomment>Room: 60 x 13 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the exactness of the displayed result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measures to convert into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the program always on top, above other programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides a brief help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show About</source>
+        <extracomment>Room: 73 x 27 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the About information of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allows you to send a message to us</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Installation</name>
     <message>
         <source>Verified PayPal Account: %1 (%2)</source>
@@ -1108,6 +1303,27 @@
     </message>
 </context>
 <context>
+    <name>NoteWindow</name>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re smart - you just found the hidden listbox. that one which isn&apos;t ready yet for this version. But are you able to find the other hidden features which haven&apos;t been implemented yet into this version..?   :-)</source>
+        <extracomment>Room: 201 x 65 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Room: 62 x 25 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -1270,242 +1486,6 @@
     </message>
 </context>
 <context>
-    <name>ConverterWindow</name>
-    <message>
-        <source>Changes the background color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changes the glow color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restores to the original colors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimizes this program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closes this program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folds this program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From</source>
-        <extracomment>Room: 185 x 513 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is the area, from where the value is being calculated</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a Value:</source>
-        <extracomment>Room: 72 x 21 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter here the value for the conversion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If you have a numeric value in your computer memory, pressing the ^-Button inserts it </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Reset</source>
-        <extracomment>Room: 50 x 21 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deletes any value in the field above and starts over with the value &quot;1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Areas</source>
-        <extracomment>Room: 73 x 17 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To get started, please select one of these categories</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Distances</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Liquids</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Financial</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weights</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dry Measures</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperatures</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measures to convert from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To</source>
-        <extracomment>Room: 185 x 513 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is the area where you can set and see the results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>equals to:</source>
-        <extracomment>Room: 35 x 26 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here you can see the resulting value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inserts the result value as new begin into the &quot;Enter Value&quot; field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <extracomment>Room: 46 x 21 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copies the resulting value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deletes any value in the field above</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Vice Versa</source>
-        <extracomment>Room: 126 x 21 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exactness:</source>
-        <extracomment>Room: 60 x 13 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sets the exactness of the displayed result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measures to convert into</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stay on Top</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keeps the program always on top, above other programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Help</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shows or hides a brief help text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show About</source>
-        <extracomment>Room: 73 x 27 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shows the About information of this program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allows you to send a message to us</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SupportWindow</name>
-    <message>
-        <source>A Call for Support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your donation helps to develop the next, improved version of this little widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Donate here. Thank you.</source>
-        <extracomment>Room: 153 x 13 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closes this window</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NoteWindow</name>
-    <message>
-        <source>Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;re smart - you just found the hidden listbox. that one which isn&apos;t ready yet for this version. But are you able to find the other hidden features which haven&apos;t been implemented yet into this version..?   :-)</source>
-        <extracomment>Room: 201 x 65 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <extracomment>Room: 62 x 25 pixels.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closes this window</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SuggestionWindow</name>
     <message>
         <source>Suggestion</source>
@@ -1606,6 +1586,26 @@
     </message>
 </context>
 <context>
+    <name>SupportWindow</name>
+    <message>
+        <source>A Call for Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your donation helps to develop the next, improved version of this little widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donate here. Thank you.</source>
+        <extracomment>Room: 153 x 13 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>mensor::AboutPanel</name>
     <message>
         <source>Click here to visit %1</source>
@@ -1659,6 +1659,113 @@
     <message>
         <source>&apos;%1&apos; has no factor in %2 and cannot be converted</source>
         <extracomment>%1 is a measure as the list shows it, %2 its category.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ConversionTicker</name>
+    <message>
+        <source>Paste %1 from the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ConverterWindow</name>
+    <message>
+        <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
+        <extracomment>What the about picture says, read out by screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <extracomment>Spoken name of the toggle that keeps the window above the others.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <extracomment>Spoken name of the toggle that shows the help line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show About</source>
+        <extracomment>Spoken name of the toggle that shows the about panel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the number from the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number on the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the result as input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Mensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glow colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write us a suggestion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swaps the two measures: the one converted into becomes the one converted from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Where a category button stands among the shown ones: &quot;3 of 7&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the number found on the clipboard into the value field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original colours are back</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1866,115 +1973,6 @@ So your message cannot be sent from here. Please send it by e-mail to: %2. Thank
     </message>
 </context>
 <context>
-    <name>mensor::ConverterWindow</name>
-    <message>
-        <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
-        <extracomment>What the about picture says, read out by screen readers.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title bar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stay on Top</source>
-        <extracomment>Spoken name of the toggle that keeps the window above the others.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Help</source>
-        <extracomment>Spoken name of the toggle that shows the help line.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show About</source>
-        <extracomment>Spoken name of the toggle that shows the about panel.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Roll up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste the number from the clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number on the clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use the result as input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset the value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset the result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Mensor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glow colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Original colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write us a suggestion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Swaps the two measures: the one converted into becomes the one converted from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>Where a category button stands among the shown ones: &quot;3 of 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Puts the number found on the clipboard into the value field</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The original colours are back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste %1 from the clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <extracomment>Said by the screen reader after the result went to the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>mensor::SuggestionWindow</name>
     <message>
         <source>Send is available now</source>
@@ -1995,6 +1993,14 @@ So your message cannot be sent from here. Please send it by e-mail to: %2. Thank
     <message>
         <source>Normal Window</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click lets other windows cover this one again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ValueActions</name>
+    <message>
+        <source>Copied</source>
+        <extracomment>Said by the screen reader after the result went to the clipboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

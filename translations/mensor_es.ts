@@ -37,6 +37,201 @@
     </message>
 </context>
 <context>
+    <name>ConverterWindow</name>
+    <message>
+        <source>Changes the background color</source>
+        <translation>Cambia el color de fondo</translation>
+    </message>
+    <message>
+        <source>Changes the glow color</source>
+        <translation>Cambia el color del resplandor</translation>
+    </message>
+    <message>
+        <source>Restores to the original colors</source>
+        <translation>Restablece los colores originales</translation>
+    </message>
+    <message>
+        <source>Minimizes this program</source>
+        <translation>Minimiza este programa</translation>
+    </message>
+    <message>
+        <source>Closes this program</source>
+        <translation>Cierra este programa</translation>
+    </message>
+    <message>
+        <source>Folds this program</source>
+        <translation>Pliega este programa</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Room: 185 x 513 pixels.</extracomment>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>This is the area, from where the value is being calculated</source>
+        <translation>En esta zona se elige desde qué medida se convierte el valor</translation>
+    </message>
+    <message>
+        <source>Enter a Value:</source>
+        <extracomment>Room: 72 x 21 pixels.</extracomment>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Enter here the value for the conversion</source>
+        <translation>Introduzca aquí el valor que se va a convertir</translation>
+    </message>
+    <message>
+        <source>If you have a numeric value in your computer memory, pressing the ^-Button inserts it </source>
+        <translation>Si hay un número en el portapapeles, el botón ^ lo inserta </translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <extracomment>Room: 50 x 21 pixels.</extracomment>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Deletes any value in the field above and starts over with the value &quot;1&quot;</source>
+        <translation>Borra el valor del campo de arriba y vuelve a empezar con el valor «1»</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <extracomment>Room: 73 x 17 pixels.</extracomment>
+        <translation>Superficies</translation>
+    </message>
+    <message>
+        <source>To get started, please select one of these categories</source>
+        <translation>Para empezar, elija una de estas categorías</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Longitudes</translation>
+    </message>
+    <message>
+        <source>Liquids</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation>Líquidos</translation>
+    </message>
+    <message>
+        <source>Financial</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Monedas</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation>Pesos</translation>
+    </message>
+    <message>
+        <source>Dry Measures</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Áridos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Room: 68 x 17 pixels.</extracomment>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Temperatures</source>
+        <extracomment>Room: 89 x 17 pixels.</extracomment>
+        <translation>Temperaturas</translation>
+    </message>
+    <message>
+        <source>Measures to convert from</source>
+        <translation>Medidas de origen</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>Room: 185 x 513 pixels.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>This is the area where you can set and see the results</source>
+        <translation>En esta zona se elige y se lee el resultado</translation>
+    </message>
+    <message>
+        <source>equals to:</source>
+        <extracomment>Room: 35 x 26 pixels.</extracomment>
+        <translation>igual a:</translation>
+    </message>
+    <message>
+        <source>Here you can see the resulting value</source>
+        <translation>Aquí se ve el resultado</translation>
+    </message>
+    <message>
+        <source>Inserts the result value as new begin into the &quot;Enter Value&quot; field</source>
+        <translation>Pone el resultado como nuevo valor de partida en el campo «Valor»</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Room: 46 x 21 pixels.</extracomment>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the resulting value</source>
+        <translation>Copia el resultado</translation>
+    </message>
+    <message>
+        <source>Deletes any value in the field above</source>
+        <translation>Borra el valor del campo de arriba</translation>
+    </message>
+    <message>
+        <source>&amp;Vice Versa</source>
+        <extracomment>Room: 126 x 21 pixels.</extracomment>
+        <translation>&amp;Intercambiar</translation>
+    </message>
+    <message>
+        <source>Exactness:</source>
+        <extracomment>Room: 60 x 13 pixels.</extracomment>
+        <translation>Precisión:</translation>
+    </message>
+    <message>
+        <source>Sets the exactness of the displayed result</source>
+        <translation>Fija la precisión del resultado mostrado</translation>
+    </message>
+    <message>
+        <source>Measures to convert into</source>
+        <translation>Medidas de destino</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation>Siempre encima</translation>
+    </message>
+    <message>
+        <source>Keeps the program always on top, above other programs</source>
+        <translation>Mantiene el programa siempre encima de los demás programas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <extracomment>Room: 89 x 27 pixels.</extracomment>
+        <translation>Ver ayuda</translation>
+    </message>
+    <message>
+        <source>Shows or hides a brief help text</source>
+        <translation>Muestra u oculta una breve ayuda</translation>
+    </message>
+    <message>
+        <source>Show About</source>
+        <extracomment>Room: 73 x 27 pixels.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Shows the About information of this program</source>
+        <translation>Muestra la información sobre este programa</translation>
+    </message>
+    <message>
+        <source>Allows you to send a message to us</source>
+        <translation>Permite enviarnos un mensaje</translation>
+    </message>
+</context>
+<context>
     <name>Installation</name>
     <message>
         <source>Verified PayPal Account: %1 (%2)</source>
@@ -1108,6 +1303,27 @@
     </message>
 </context>
 <context>
+    <name>NoteWindow</name>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>You&apos;re smart - you just found the hidden listbox. that one which isn&apos;t ready yet for this version. But are you able to find the other hidden features which haven&apos;t been implemented yet into this version..?   :-)</source>
+        <extracomment>Room: 201 x 65 pixels.</extracomment>
+        <translation>Muy bien: ha encontrado la lista oculta, la que aún no está terminada en esta versión. ¿Sabrá encontrar también las otras funciones ocultas que aún no se han incorporado a esta versión…?   :-)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Room: 62 x 25 pixels.</extracomment>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Cierra esta ventana</translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -1270,242 +1486,6 @@
     </message>
 </context>
 <context>
-    <name>ConverterWindow</name>
-    <message>
-        <source>Changes the background color</source>
-        <translation>Cambia el color de fondo</translation>
-    </message>
-    <message>
-        <source>Changes the glow color</source>
-        <translation>Cambia el color del resplandor</translation>
-    </message>
-    <message>
-        <source>Restores to the original colors</source>
-        <translation>Restablece los colores originales</translation>
-    </message>
-    <message>
-        <source>Minimizes this program</source>
-        <translation>Minimiza este programa</translation>
-    </message>
-    <message>
-        <source>Closes this program</source>
-        <translation>Cierra este programa</translation>
-    </message>
-    <message>
-        <source>Folds this program</source>
-        <translation>Pliega este programa</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <extracomment>Room: 185 x 513 pixels.</extracomment>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>This is the area, from where the value is being calculated</source>
-        <translation>En esta zona se elige desde qué medida se convierte el valor</translation>
-    </message>
-    <message>
-        <source>Enter a Value:</source>
-        <extracomment>Room: 72 x 21 pixels.</extracomment>
-        <translation>Valor:</translation>
-    </message>
-    <message>
-        <source>Enter here the value for the conversion</source>
-        <translation>Introduzca aquí el valor que se va a convertir</translation>
-    </message>
-    <message>
-        <source>If you have a numeric value in your computer memory, pressing the ^-Button inserts it </source>
-        <translation>Si hay un número en el portapapeles, el botón ^ lo inserta </translation>
-    </message>
-    <message>
-        <source>&amp;Reset</source>
-        <extracomment>Room: 50 x 21 pixels.</extracomment>
-        <translation>&amp;Borrar</translation>
-    </message>
-    <message>
-        <source>Deletes any value in the field above and starts over with the value &quot;1&quot;</source>
-        <translation>Borra el valor del campo de arriba y vuelve a empezar con el valor «1»</translation>
-    </message>
-    <message>
-        <source>Areas</source>
-        <extracomment>Room: 73 x 17 pixels.</extracomment>
-        <translation>Superficies</translation>
-    </message>
-    <message>
-        <source>To get started, please select one of these categories</source>
-        <translation>Para empezar, elija una de estas categorías</translation>
-    </message>
-    <message>
-        <source>Distances</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Longitudes</translation>
-    </message>
-    <message>
-        <source>Liquids</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Líquidos</translation>
-    </message>
-    <message>
-        <source>Financial</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Monedas</translation>
-    </message>
-    <message>
-        <source>Weights</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Pesos</translation>
-    </message>
-    <message>
-        <source>Dry Measures</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Áridos</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <extracomment>Room: 68 x 17 pixels.</extracomment>
-        <translation>Tiempo</translation>
-    </message>
-    <message>
-        <source>Temperatures</source>
-        <extracomment>Room: 89 x 17 pixels.</extracomment>
-        <translation>Temperaturas</translation>
-    </message>
-    <message>
-        <source>Measures to convert from</source>
-        <translation>Medidas de origen</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <extracomment>Room: 185 x 513 pixels.</extracomment>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>This is the area where you can set and see the results</source>
-        <translation>En esta zona se elige y se lee el resultado</translation>
-    </message>
-    <message>
-        <source>equals to:</source>
-        <extracomment>Room: 35 x 26 pixels.</extracomment>
-        <translation>igual a:</translation>
-    </message>
-    <message>
-        <source>Here you can see the resulting value</source>
-        <translation>Aquí se ve el resultado</translation>
-    </message>
-    <message>
-        <source>Inserts the result value as new begin into the &quot;Enter Value&quot; field</source>
-        <translation>Pone el resultado como nuevo valor de partida en el campo «Valor»</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <extracomment>Room: 46 x 21 pixels.</extracomment>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Copies the resulting value</source>
-        <translation>Copia el resultado</translation>
-    </message>
-    <message>
-        <source>Deletes any value in the field above</source>
-        <translation>Borra el valor del campo de arriba</translation>
-    </message>
-    <message>
-        <source>&amp;Vice Versa</source>
-        <extracomment>Room: 126 x 21 pixels.</extracomment>
-        <translation>&amp;Intercambiar</translation>
-    </message>
-    <message>
-        <source>Exactness:</source>
-        <extracomment>Room: 60 x 13 pixels.</extracomment>
-        <translation>Precisión:</translation>
-    </message>
-    <message>
-        <source>Sets the exactness of the displayed result</source>
-        <translation>Fija la precisión del resultado mostrado</translation>
-    </message>
-    <message>
-        <source>Measures to convert into</source>
-        <translation>Medidas de destino</translation>
-    </message>
-    <message>
-        <source>Stay on Top</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Siempre encima</translation>
-    </message>
-    <message>
-        <source>Keeps the program always on top, above other programs</source>
-        <translation>Mantiene el programa siempre encima de los demás programas</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Show Help</source>
-        <extracomment>Room: 89 x 27 pixels.</extracomment>
-        <translation>Ver ayuda</translation>
-    </message>
-    <message>
-        <source>Shows or hides a brief help text</source>
-        <translation>Muestra u oculta una breve ayuda</translation>
-    </message>
-    <message>
-        <source>Show About</source>
-        <extracomment>Room: 73 x 27 pixels.</extracomment>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>Shows the About information of this program</source>
-        <translation>Muestra la información sobre este programa</translation>
-    </message>
-    <message>
-        <source>Allows you to send a message to us</source>
-        <translation>Permite enviarnos un mensaje</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWindow</name>
-    <message>
-        <source>A Call for Support</source>
-        <translation>Petición de apoyo</translation>
-    </message>
-    <message>
-        <source>Your donation helps to develop the next, improved version of this little widget</source>
-        <translation>Su donativo ayuda a desarrollar la próxima versión, mejorada, de este pequeño programa</translation>
-    </message>
-    <message>
-        <source>Donate here. Thank you.</source>
-        <extracomment>Room: 153 x 13 pixels.</extracomment>
-        <translation>Donativos aquí. Gracias.</translation>
-    </message>
-    <message>
-        <source>Closes this window</source>
-        <translation>Cierra esta ventana</translation>
-    </message>
-</context>
-<context>
-    <name>NoteWindow</name>
-    <message>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>You&apos;re smart - you just found the hidden listbox. that one which isn&apos;t ready yet for this version. But are you able to find the other hidden features which haven&apos;t been implemented yet into this version..?   :-)</source>
-        <extracomment>Room: 201 x 65 pixels.</extracomment>
-        <translation>Muy bien: ha encontrado la lista oculta, la que aún no está terminada en esta versión. ¿Sabrá encontrar también las otras funciones ocultas que aún no se han incorporado a esta versión…?   :-)</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <extracomment>Room: 62 x 25 pixels.</extracomment>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Closes this window</source>
-        <translation>Cierra esta ventana</translation>
-    </message>
-</context>
-<context>
     <name>SuggestionWindow</name>
     <message>
         <source>Suggestion</source>
@@ -1606,6 +1586,26 @@
     </message>
 </context>
 <context>
+    <name>SupportWindow</name>
+    <message>
+        <source>A Call for Support</source>
+        <translation>Petición de apoyo</translation>
+    </message>
+    <message>
+        <source>Your donation helps to develop the next, improved version of this little widget</source>
+        <translation>Su donativo ayuda a desarrollar la próxima versión, mejorada, de este pequeño programa</translation>
+    </message>
+    <message>
+        <source>Donate here. Thank you.</source>
+        <extracomment>Room: 153 x 13 pixels.</extracomment>
+        <translation>Donativos aquí. Gracias.</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Cierra esta ventana</translation>
+    </message>
+</context>
+<context>
     <name>mensor::AboutPanel</name>
     <message>
         <source>Click here to visit %1</source>
@@ -1660,6 +1660,113 @@
         <source>&apos;%1&apos; has no factor in %2 and cannot be converted</source>
         <extracomment>%1 is a measure as the list shows it, %2 its category.</extracomment>
         <translation>«%1» no tiene factor de conversión en la categoría «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ConversionTicker</name>
+    <message>
+        <source>Paste %1 from the clipboard</source>
+        <translation>Pegar %1 del portapapeles</translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ConverterWindow</name>
+    <message>
+        <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
+        <extracomment>What the about picture says, read out by screen readers.</extracomment>
+        <translation>Mensor v2.0. Medidas históricas en las unidades de hoy. Mensor convierte un valor entre las medidas del antiguo Egipto, Grecia y Roma, de Bizancio, Arabia y la vieja Inglaterra y las unidades de uso actual: superficies, longitudes, líquidos, monedas, pesos, áridos y temperaturas. Condiciones de uso: gratuito para uso privado, académico y docente. Se ofrece tal cual, sin garantía alguna; compruebe con sus fuentes los resultados importantes.</translation>
+    </message>
+    <message>
+        <source>Title bar</source>
+        <translation>Barra de título</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <extracomment>Spoken name of the toggle that keeps the window above the others.</extracomment>
+        <translation>Siempre encima</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <extracomment>Spoken name of the toggle that shows the help line.</extracomment>
+        <translation>Mostrar ayuda</translation>
+    </message>
+    <message>
+        <source>Show About</source>
+        <extracomment>Spoken name of the toggle that shows the about panel.</extracomment>
+        <translation>Mostrar información</translation>
+    </message>
+    <message>
+        <source>Roll up</source>
+        <translation>Plegar</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Paste the number from the clipboard</source>
+        <translation>Pegar el número del portapapeles</translation>
+    </message>
+    <message>
+        <source>Number on the clipboard</source>
+        <translation>Número en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Use the result as input</source>
+        <translation>Usar el resultado como valor de entrada</translation>
+    </message>
+    <message>
+        <source>Reset the value</source>
+        <translation>Borrar el valor</translation>
+    </message>
+    <message>
+        <source>Reset the result</source>
+        <translation>Borrar el resultado</translation>
+    </message>
+    <message>
+        <source>About Mensor</source>
+        <translation>Acerca de Mensor</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Glow colour</source>
+        <translation>Color del resplandor</translation>
+    </message>
+    <message>
+        <source>Original colours</source>
+        <translation>Colores originales</translation>
+    </message>
+    <message>
+        <source>Write us a suggestion</source>
+        <translation>Envíenos una sugerencia</translation>
+    </message>
+    <message>
+        <source>Swaps the two measures: the one converted into becomes the one converted from</source>
+        <translation>Intercambia las dos medidas: la de destino pasa a ser la de origen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Where a category button stands among the shown ones: &quot;3 of 7&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Puts the number found on the clipboard into the value field</source>
+        <translation>Pone en el campo del valor el número que hay en el portapapeles</translation>
+    </message>
+    <message>
+        <source>The original colours are back</source>
+        <translation>Se han restablecido los colores originales</translation>
     </message>
 </context>
 <context>
@@ -1870,115 +1977,6 @@ Por eso su mensaje no se puede enviar desde aquí. Envíelo por correo electrón
     </message>
 </context>
 <context>
-    <name>mensor::ConverterWindow</name>
-    <message>
-        <source>Mensor v2.0. Historical measures in the units of today. Mensor converts a value between the measures of ancient Egypt, Greece and Rome, of Byzantium, Arabia and old England and the units in use today: areas, distances, liquids, money, weights, dry measures and temperatures. Terms of use: free of charge for private, scholarly and teaching use. Provided as it is, without any warranty; check results that matter against your sources.</source>
-        <extracomment>What the about picture says, read out by screen readers.</extracomment>
-        <translation>Mensor v2.0. Medidas históricas en las unidades de hoy. Mensor convierte un valor entre las medidas del antiguo Egipto, Grecia y Roma, de Bizancio, Arabia y la vieja Inglaterra y las unidades de uso actual: superficies, longitudes, líquidos, monedas, pesos, áridos y temperaturas. Condiciones de uso: gratuito para uso privado, académico y docente. Se ofrece tal cual, sin garantía alguna; compruebe con sus fuentes los resultados importantes.</translation>
-    </message>
-    <message>
-        <source>Title bar</source>
-        <translation>Barra de título</translation>
-    </message>
-    <message>
-        <source>Colours</source>
-        <translation>Colores</translation>
-    </message>
-    <message>
-        <source>Stay on Top</source>
-        <extracomment>Spoken name of the toggle that keeps the window above the others.</extracomment>
-        <translation>Siempre encima</translation>
-    </message>
-    <message>
-        <source>Show Help</source>
-        <extracomment>Spoken name of the toggle that shows the help line.</extracomment>
-        <translation>Mostrar ayuda</translation>
-    </message>
-    <message>
-        <source>Show About</source>
-        <extracomment>Spoken name of the toggle that shows the about panel.</extracomment>
-        <translation>Mostrar información</translation>
-    </message>
-    <message>
-        <source>Roll up</source>
-        <translation>Plegar</translation>
-    </message>
-    <message>
-        <source>Minimise</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Paste the number from the clipboard</source>
-        <translation>Pegar el número del portapapeles</translation>
-    </message>
-    <message>
-        <source>Number on the clipboard</source>
-        <translation>Número en el portapapeles</translation>
-    </message>
-    <message>
-        <source>Use the result as input</source>
-        <translation>Usar el resultado como valor de entrada</translation>
-    </message>
-    <message>
-        <source>Reset the value</source>
-        <translation>Borrar el valor</translation>
-    </message>
-    <message>
-        <source>Reset the result</source>
-        <translation>Borrar el resultado</translation>
-    </message>
-    <message>
-        <source>About Mensor</source>
-        <translation>Acerca de Mensor</translation>
-    </message>
-    <message>
-        <source>Background colour</source>
-        <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>Glow colour</source>
-        <translation>Color del resplandor</translation>
-    </message>
-    <message>
-        <source>Original colours</source>
-        <translation>Colores originales</translation>
-    </message>
-    <message>
-        <source>Write us a suggestion</source>
-        <translation>Envíenos una sugerencia</translation>
-    </message>
-    <message>
-        <source>Swaps the two measures: the one converted into becomes the one converted from</source>
-        <translation>Intercambia las dos medidas: la de destino pasa a ser la de origen</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>Where a category button stands among the shown ones: &quot;3 of 7&quot;.</extracomment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Puts the number found on the clipboard into the value field</source>
-        <translation>Pone en el campo del valor el número que hay en el portapapeles</translation>
-    </message>
-    <message>
-        <source>The original colours are back</source>
-        <translation>Se han restablecido los colores originales</translation>
-    </message>
-    <message>
-        <source>Paste %1 from the clipboard</source>
-        <translation>Pegar %1 del portapapeles</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <extracomment>Said by the screen reader after the result went to the clipboard.</extracomment>
-        <translation>Copiado</translation>
-    </message>
-</context>
-<context>
     <name>mensor::SuggestionWindow</name>
     <message>
         <source>Send is available now</source>
@@ -2000,6 +1998,14 @@ Por eso su mensaje no se puede enviar desde aquí. Envíelo por correo electrón
         <source>Normal Window</source>
         <extracomment>Caption of a glossy button, 89 x 27 pixels; the next click lets other windows cover this one again.</extracomment>
         <translation>Ventana normal</translation>
+    </message>
+</context>
+<context>
+    <name>mensor::ValueActions</name>
+    <message>
+        <source>Copied</source>
+        <extracomment>Said by the screen reader after the result went to the clipboard.</extracomment>
+        <translation>Copiado</translation>
     </message>
 </context>
 </TS>

@@ -6,16 +6,6 @@
 
 namespace mensor {
 
-namespace {
-
-QString& PictureLanguage()
-{
-    static QString language;
-    return language;
-}
-
-} // namespace
-
 QPixmap PictureFor(const QString& path, const QSize& points, const QWidget& widget)
 {
     // QIcon knows the @2x naming and returns a pixmap whose ratio matches
@@ -26,14 +16,8 @@ QPixmap PictureFor(const QString& path, const QSize& points, const QWidget& widg
     return icon.pixmap(points, widget.devicePixelRatioF());
 }
 
-void SetPictureLanguage(const QString& language)
+QString PictureInLanguage(const QString& path, const QString& language)
 {
-    PictureLanguage() = language;
-}
-
-QString PictureInLanguage(const QString& path)
-{
-    const QString& language = PictureLanguage();
     const qsizetype dot = path.lastIndexOf(u'.');
     if (language.isEmpty() || language == QLatin1StringView("en") || dot < 0)
         return path;

@@ -14,12 +14,9 @@ QPixmap PictureFor(const QString& path, const QSize& points, const QWidget& widg
 
 // Pictures with text drawn in them are drawn again for each language the
 // program speaks, beside the English one: ":/images/about.png" has
-// ":/images/about_de.png" and ":/images/about_de@2x.png". Set once, to the
-// language of the catalogue the program loaded ("de"; "en" for English).
-void SetPictureLanguage(const QString& language);
-
-// `path` as drawn in the picture language; `path` itself, the English
+// ":/images/about_de.png" and ":/images/about_de@2x.png". `path` as drawn in
+// `language` ("de"; empty or "en" for English); `path` itself, the English
 // picture, where that language has none.
-QString PictureInLanguage(const QString& path);
+QString PictureInLanguage(const QString& path, const QString& language);
 
 } // namespace mensor

@@ -28,12 +28,13 @@ const QString kPicture = QStringLiteral(":/images/about.png");
 } // namespace
 
 AboutPanel::AboutPanel(QWidget& panel, QLabel& picture, QAbstractButton& button,
-                       const AboutLinks& links, QObject* parent)
+                       const AboutLinks& links, const QString& language, QObject* parent)
     : QObject(parent), m_panel(panel), m_picture(picture), m_button(button), m_links(links),
+      m_language(language),
       m_riders{{{links.site, 212}, {links.mail, 65}, {links.donation, 30}, {links.account, 16}}},
       m_timer(new PausableTimer(QStringLiteral("TimerAbout"), kStepMilliseconds, this))
 {
-    connect(m_timer->timer(), &QTimer::timeout, this, &AboutPanel::TimerAboutTimer);
+    connect(m_timer->timer(), &QTimer::timeout, this, &AboutPanel::slideStep);
     showCaption();
     m_picture.installEventFilter(this);
     m_panel.installEventFilter(this);
@@ -80,7 +81,7 @@ void AboutPanel::showCaption()
     m_button.setChecked(m_shown);
 }
 
-void AboutPanel::ButtonAboutClick()
+void AboutPanel::toggleAbout()
 {
     m_shown = !m_shown;
     m_direction = m_shown ? Direction::Down : Direction::Up;
@@ -96,7 +97,7 @@ void AboutPanel::setPaused(bool paused)
     m_timer->setPaused(paused);
 }
 
-void AboutPanel::TimerAboutTimer()
+void AboutPanel::slideStep()
 {
     // From wherever the height is, steps of 20 meet both ends exactly.
     if (m_direction == Direction::Down) {
@@ -167,7 +168,8 @@ void AboutPanel::withholdHidden()
 
 void AboutPanel::loadPicture()
 {
-    m_picture.setPixmap(PictureFor(PictureInLanguage(kPicture), m_picture.size(), m_picture));
+    m_picture.setPixmap(
+        PictureFor(PictureInLanguage(kPicture, m_language), m_picture.size(), m_picture));
 }
 
 bool AboutPanel::eventFilter(QObject* watched, QEvent* event)
@@ -180,7 +182,7 @@ bool AboutPanel::eventFilter(QObject* watched, QEvent* event)
         const auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() == Qt::LeftButton &&
             m_picture.rect().contains(release->position().toPoint()))
-            ButtonAboutClick();
+            toggleAbout();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -43,16 +43,17 @@ public:
     };
 
     // Lays the panel out closed. A click on `picture` works like `button`.
+    // The picture is drawn in `language` ("de"; empty: English).
     AboutPanel(QWidget& panel, QLabel& picture, QAbstractButton& button, const AboutLinks& links,
-               QObject* parent);
+               const QString& language, QObject* parent);
 
     // The maker's name, site and address and the donation page on the links.
     void setInstallation(const Installation& installation);
 
     // Opens a closed (or closing) panel, closes an open (or opening) one.
-    void ButtonAboutClick();
+    void toggleAbout();
     // One step of the slide, in the current direction.
-    void TimerAboutTimer();
+    void slideStep();
 
     // While nobody can see the window the panel stands still.
     void setPaused(bool paused);
@@ -83,6 +84,7 @@ private:
     QLabel& m_picture;
     QAbstractButton& m_button;
     AboutLinks m_links;
+    QString m_language;
     std::array<Rider, 4> m_riders;
     PausableTimer* m_timer;
     int m_height = 0;

@@ -33,7 +33,7 @@ HelpMarquee::HelpMarquee(QAbstractButton& button, QLabel& help, QLabel& shade, Q
     : QObject(parent), m_button(button), m_help(help), m_shade(shade),
       m_timer(new PausableTimer(QStringLiteral("TimerHelp"), kStepMilliseconds, this))
 {
-    connect(m_timer->timer(), &QTimer::timeout, this, &HelpMarquee::Ord);
+    connect(m_timer->timer(), &QTimer::timeout, this, &HelpMarquee::scrollStep);
     m_button.setText(ShowCaption());
     // Pressed in while the help runs, so screen readers say so.
     m_button.setCheckable(true);
@@ -62,7 +62,7 @@ void HelpMarquee::setPaused(bool paused)
     m_timer->setPaused(paused);
 }
 
-void HelpMarquee::ButtonHelpClick()
+void HelpMarquee::toggleHelp()
 {
     const bool show = !running();
     m_button.setText(show ? HideCaption() : ShowCaption());
@@ -75,7 +75,7 @@ void HelpMarquee::ButtonHelpClick()
         m_timer->stop();
 }
 
-void HelpMarquee::Ord()
+void HelpMarquee::scrollStep()
 {
     const QString text = m_help.text();
     if (text.isEmpty())

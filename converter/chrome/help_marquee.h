@@ -20,9 +20,9 @@ public:
     HelpMarquee(QAbstractButton& button, QLabel& help, QLabel& shade, QObject* parent);
 
     // Shows the line and starts the scrolling, or hides it and stops.
-    void ButtonHelpClick();
+    void toggleHelp();
     // One scroll step: the first character moves to the end.
-    void Ord();
+    void scrollStep();
 
     // Whether the line shows and scrolls, paused or not.
     bool running() const;

@@ -15,7 +15,7 @@ void ListHints::addList(QListWidget* list)
     list->viewport()->installEventFilter(this);
 }
 
-void ListHints::ListBoxMouseMove(QListWidget& list, QPoint position)
+void ListHints::showHintAt(QListWidget& list, QPoint position)
 {
     const QString before = list.toolTip();
     const QListWidgetItem* item = list.itemAt(position);
@@ -31,7 +31,7 @@ bool ListHints::eventFilter(QObject* watched, QEvent* event)
     if (!list)
         return false;
     if (event->type() == QEvent::MouseMove)
-        ListBoxMouseMove(*list, static_cast<QMouseEvent*>(event)->position().toPoint());
+        showHintAt(*list, static_cast<QMouseEvent*>(event)->position().toPoint());
     if (event->type() == QEvent::ToolTip) {
         // Shown here: the view would first take down any hint on display for
         // want of an item hint, and a resting pointer would lose it.

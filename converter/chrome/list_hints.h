@@ -23,7 +23,7 @@ public:
     // hint becomes the text of the item there, or empty where no item lies.
     // A hint on display is taken down when the text changes, so the new one
     // shows after the usual delay.
-    static void ListBoxMouseMove(QListWidget& list, QPoint position);
+    static void showHintAt(QListWidget& list, QPoint position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -27,8 +27,8 @@ TitleBarChrome::TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButt
           new PausableTimer(QStringLiteral("TimerGlass"), kRepaintDelayMilliseconds, this)),
       m_lastPosition(window.pos())
 {
-    connect(m_timer->timer(), &QTimer::timeout, this, &TitleBarChrome::TimerTimer);
-    connect(m_timerGlass->timer(), &QTimer::timeout, this, &TitleBarChrome::TimerGlassTimer);
+    connect(m_timer->timer(), &QTimer::timeout, this, &TitleBarChrome::repaintGlow);
+    connect(m_timerGlass->timer(), &QTimer::timeout, this, &TitleBarChrome::repaintGlass);
     // The glow labels are repainted once soon after the start, too.
     m_timer->start();
     m_window.installEventFilter(this);
@@ -47,7 +47,7 @@ bool TitleBarChrome::onTop() const
     return m_window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-void TitleBarChrome::ButtonTopClick()
+void TitleBarChrome::toggleStayOnTop()
 {
     // The caption names what the next click does.
     if (onTop()) {
@@ -85,7 +85,7 @@ QRect TitleBarChrome::rollStrip() const
     return {0, 0, m_window.width(), titleBottom};
 }
 
-void TitleBarChrome::ButtonRollClick()
+void TitleBarChrome::toggleRolledUp()
 {
     // Rolled up, the window keeps its place; the title bar stays, and its
     // roll button unrolls it again.
@@ -196,13 +196,13 @@ void TitleBarChrome::setPaused(bool paused)
     m_timerGlass->setPaused(paused);
 }
 
-void TitleBarChrome::TimerTimer()
+void TitleBarChrome::repaintGlow()
 {
     repaint(m_repaints.glow);
     m_timer->stop();
 }
 
-void TitleBarChrome::TimerGlassTimer()
+void TitleBarChrome::repaintGlass()
 {
     repaint(m_repaints.glass);
     m_timerGlass->stop();

@@ -41,13 +41,13 @@ public:
     TitleBarChrome(QWidget& window, QWidget& titleBar, QAbstractButton& buttonTop,
                    MoveRepaints repaints, WindowSystem windowSystem = {});
 
-    void ButtonTopClick();
-    void ButtonRollClick();
+    void toggleStayOnTop();
+    void toggleRolledUp();
     // The window has been seen at `position` (its left and top).
     void moved(QPoint position);
     // The 500 ms repaints of the glow labels and of the glass layers.
-    void TimerTimer();
-    void TimerGlassTimer();
+    void repaintGlow();
+    void repaintGlass();
 
     // While nobody can see the window nothing is repainted; a repaint that
     // fell due meanwhile follows once it is resumed.

@@ -1,6 +1,5 @@
 #include "converter/core/cycle_rules.h"
 #include "converter/core/support_trigger.h"
-#include "converter/core/theme_colors.h"
 #include "tests/core/core_fakes.h"
 
 #include <gtest/gtest.h>
@@ -92,34 +91,4 @@ TEST(SupportTrigger, ShowsAtTheFirstChangeAndOnAHitWhileHidden)
         }
         EXPECT_EQ(trigger.resultChangeCount(), static_cast<int>(c.showsAfterEachChange.size()));
     }
-}
-
-namespace {
-
-// Plain colours need no palette.
-TColor Plain(TColor color)
-{
-    return color;
-}
-
-} // namespace
-
-TEST(Theme, DefaultShadeAndExitColours)
-{
-    const ThemeLook look = LookOf(Theme{}, Plain);
-    EXPECT_EQ(look.headingText, 0x00003A3Au);
-    EXPECT_EQ(look.exitColor, 0x0000338Cu);
-    EXPECT_EQ(look.exitFrame, 0x00002B9Eu);
-    EXPECT_EQ(Colorize(0x00FFFFFF, clBlack, 75, Plain), 0x00BEBEBEu);
-    EXPECT_EQ(Colorize(0x00FFFFFF, clBlack, 100, Plain), 0x00FEFEFEu);
-    EXPECT_EQ(Colorize(0x00FFFFFF, clBlack, 0, Plain), clBlack);
-}
-
-TEST(Theme, SystemColoursAreResolvedBeforeBlending)
-{
-    const auto grey = [](TColor color) -> TColor {
-        return color == clBtnFace ? 0x00C0C0C0u : color;
-    };
-    EXPECT_EQ(LookOf(Theme{clBtnFace, DefaultThemeGlow}, grey).headingText,
-              Colorize(0x00C0C0C0u, clBlack, 75, Plain));
 }

@@ -6,7 +6,7 @@
 
 using namespace mensor;
 
-TEST(SettingsFile, LocationFollowsTheProgramName)
+TEST(FileLocations, LocationFollowsTheProgramName)
 {
     const auto all = [](const QString&) {
         return true;
@@ -40,7 +40,7 @@ TEST(SettingsFile, LocationFollowsTheProgramName)
 // Root can write into /usr/bin, yet an installed program must keep each user's
 // settings in their configuration folder; only a portable copy keeps them
 // beside itself.
-TEST(SettingsFile, InstalledProgramsKeepTheirSettingsInTheUsersFolder)
+TEST(FileLocations, InstalledProgramsKeepTheirSettingsInTheUsersFolder)
 {
     const auto all = [](const QString&) {
         return true;

@@ -1,5 +1,4 @@
 #include "converter/core/settings_io.h"
-#include "converter/core/theme_colors.h"
 
 #include <QDir>
 #include <QFile>
@@ -384,35 +383,4 @@ TEST(SettingsFile, AFileThatCannotBeOpenedIsMovedAsideUnread)
     EXPECT_FALSE(QFile::exists(path));
     QFile::setPermissions(load.keptCopy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(ReadAll(load.keptCopy), kSampleFile);
-}
-
-TEST(Theme, ColourFunctionsMatchTheSettingsFormat)
-{
-    const ColorResolver plain = [](TColor color) {
-        return color;
-    };
-    EXPECT_EQ(Colorize(0x00004F4F, clBlack, 75, plain), 0x00003A3Au);
-    EXPECT_EQ(Colorize(0x00004F4F, clRed, 65, plain), 0x0000338Cu);
-    EXPECT_EQ(Colorize(0x00004F4F, clRed, 55, plain), 0x00002B9Eu);
-    EXPECT_EQ(TColorToHex(0x0082FFD7), "D7FF82");
-    EXPECT_EQ(TColorToHex(DefaultThemeBackground), "4F4F00");
-    EXPECT_EQ(ColorToSettingsText(0x0082FFD7), "$0082FFD7");
-    EXPECT_EQ(ColorToSettingsText(DefaultThemeBackground), "$00004F4F");
-    EXPECT_EQ(ColorToSettingsText(clBtnFace), "$0000000F") << "only the three low bytes";
-
-    const struct
-    {
-        const char* text;
-        TColor expected;
-    } texts[] = {
-        {"$0082ffd7", 0x0082FFD7},  {"$0082FFD7", 0x0082FFD7}, {"$82FFD7", 0x12345678},
-        {"0082FFD7", 0x12345678},   {"$0082FFG7", 0x12345678}, {"", 0x12345678},
-        {"$0082FFD70", 0x12345678}, {"$8000000F", clBtnFace},  {" $0082FFD7", 0x12345678},
-    };
-    for (const auto& t : texts) {
-        SCOPED_TRACE(t.text);
-        EXPECT_EQ(SettingsTextToColor(QString::fromLatin1(t.text), 0x12345678), t.expected);
-    }
-    EXPECT_TRUE(CharIsHexDigit(u'f'));
-    EXPECT_FALSE(CharIsHexDigit(u'g'));
 }

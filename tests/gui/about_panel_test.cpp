@@ -66,9 +66,8 @@ TEST_F(HelpAboutTest, AboutPictureIsLoadedOnlyWhenThePanelFirstOpens)
 
 TEST_F(HelpAboutTest, AboutPictureIsTheOneOfTheProgramsLanguage)
 {
-    SetPictureLanguage(QStringLiteral("de"));
+    open(QStringLiteral("de"));
     click("ButtonAbout");
-    SetPictureLanguage(QString());
     const QLabel* picture = find<QLabel>("ImageAbout");
     const QImage german =
         PictureFor(QStringLiteral(":/images/about_de.png"), picture->size(), *picture).toImage();

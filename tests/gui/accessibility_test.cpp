@@ -230,7 +230,7 @@ TEST_F(WindowsTest, FieldTextRunsCoverTheWholeText)
 // selections but not their current rows, which read as focused and would
 // draw a screen reader away from the caret; coming into a list, its current
 // row catches up, so the selected measure is what is spoken.
-TEST_F(AlphaTest, ViceVersaLeavesTheFocusAndTheCurrentRows)
+TEST_F(ConverterTest, ViceVersaLeavesTheFocusAndTheCurrentRows)
 {
     showActusInMeters();
     converter->activateWindow();
@@ -262,7 +262,7 @@ TEST_F(AlphaTest, ViceVersaLeavesTheFocusAndTheCurrentRows)
 
 // A failed conversion's message and "Copied" after Copy appear as
 // notifications, which screen readers speak as they show.
-TEST_F(AlphaTest, FailureMessageAndCopyAreAnnounced)
+TEST_F(ConverterTest, FailureMessageAndCopyAreAnnounced)
 {
     showActusInMeters();
     auto* message = find<QLabel>("LabelCycleMessage");
@@ -293,7 +293,7 @@ TEST_F(AlphaTest, FailureMessageAndCopyAreAnnounced)
 }
 
 // The three toggles are pressed in while their state is on.
-TEST_F(AlphaTest, TogglesReportTheirState)
+TEST_F(ConverterTest, TogglesReportTheirState)
 {
     for (const char* name : {"ButtonHelp", "ButtonTop", "ButtonAbout", "ButtonRoll"}) {
         SCOPED_TRACE(name);
@@ -309,7 +309,7 @@ TEST_F(AlphaTest, TogglesReportTheirState)
 
 // The running help keeps one name, the whole help, and its shadow is not
 // there to be read.
-TEST_F(AlphaTest, RunningHelpKeepsOneNameAndNoShadow)
+TEST_F(ConverterTest, RunningHelpKeepsOneNameAndNoShadow)
 {
     click("ButtonHelp");
     auto* help = find<QLabel>("JLabelHelp");
@@ -325,7 +325,7 @@ TEST_F(AlphaTest, RunningHelpKeepsOneNameAndNoShadow)
 
 // The support window opens once the result's change has gone out to all
 // who listen, not from inside it.
-TEST_F(AlphaTest, SupportWindowOpensAfterTheResultIsTold)
+TEST_F(ConverterTest, SupportWindowOpensAfterTheResultIsTold)
 {
     fake.random.fallback = 500;
     int openWhenTold = -1;

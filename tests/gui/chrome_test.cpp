@@ -48,7 +48,7 @@ private:
     QPropertyNotifier m_notifier;
 };
 
-class ChromeTest : public AlphaTest
+class ChromeTest : public ConverterTest
 {
 protected:
     TitleBarChrome* chrome() const
@@ -129,8 +129,8 @@ TEST_F(ChromeTest, MovingTheWindowRepaintsTheGlassButtonsAtOnceAndStartsTheTimer
         SCOPED_TRACE(row.name);
         if (chrome()->onTop() != row.onTop)
             click("ButtonTop");
-        chrome()->TimerTimer();
-        chrome()->TimerGlassTimer();
+        chrome()->repaintGlow();
+        chrome()->repaintGlass();
         ASSERT_FALSE(timer->isActive());
         const int buttonPaints = paints.count(find<QWidget>("ButtonTop"));
         const int exitPaints = paints.count(find<QWidget>("ButtonExit"));
@@ -148,7 +148,7 @@ TEST_F(ChromeTest, MovingTheWindowRepaintsTheGlassButtonsAtOnceAndStartsTheTimer
 TEST_F(ChromeTest, ASecondMoveLeavesTheRunningTimersAlone)
 {
     click("ButtonTop");
-    chrome()->TimerTimer();
+    chrome()->repaintGlow();
     ASSERT_FALSE(find<QTimer>("TimerGlass")->isActive());
     const QPoint start = chrome()->lastPosition();
     const RunningChanges timer(find<QTimer>("Timer"));
@@ -163,7 +163,7 @@ TEST_F(ChromeTest, ASecondMoveLeavesTheRunningTimersAlone)
     EXPECT_EQ(timer.count(), 1) << "counting on from the first move";
     EXPECT_EQ(glass.count(), 1);
 
-    chrome()->TimerTimer();
+    chrome()->repaintGlow();
     chrome()->moved(start + QPoint(9, 2));
     EXPECT_FALSE(find<QTimer>("Timer")->isActive()) << "the same place is no move";
 }
@@ -179,9 +179,9 @@ TEST_F(ChromeTest, TimerStepsRepaintTheirDecorationsOnceAndStop)
     } rows[] = {
         {"glow labels",
          "Timer",
-         &TitleBarChrome::TimerTimer,
+         &TitleBarChrome::repaintGlow,
          {"GlowLabel1", "GlowLabel2", "GlowLabel3"}},
-        {"glass layers", "TimerGlass", &TitleBarChrome::TimerGlassTimer, {"Glassy", "GlassyExit"}},
+        {"glass layers", "TimerGlass", &TitleBarChrome::repaintGlass, {"Glassy", "GlassyExit"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -40,12 +40,15 @@ inline void ClickMeasure(QListWidget* list, const QString& key)
 
 // A shown converter window on fake seams, its timer stopped so that each test
 // runs the ticks itself.
-class AlphaTest : public ::testing::Test
+class ConverterTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { open(); }
+
+    // The window anew, its lists and pictures in `language` ("de"; empty: English).
+    void open(const QString& language = {})
     {
-        converter = std::make_unique<ConverterWindow>(fake.environment());
+        converter = std::make_unique<ConverterWindow>(fake.environment(), language);
         support.setObjectName(QStringLiteral("TBeta"));
         converter->setSupportWindow(&support);
         converter->setDecimalSeparator(u'.');
@@ -83,7 +86,7 @@ protected:
     void tick(int count = 1)
     {
         for (int i = 0; i < count; ++i) {
-            converter->TimerProgressTimer();
+            converter->tick();
             // What the tick left for the event loop, as before the next tick.
             QCoreApplication::sendPostedEvents(converter.get(), QEvent::MetaCall);
         }

@@ -13,7 +13,7 @@
 using namespace mensor;
 using namespace mensor::testing_support;
 
-TEST_F(AlphaTest, StartsEmptyWithDisabledResultButtons)
+TEST_F(ConverterTest, StartsEmptyWithDisabledResultButtons)
 {
     EXPECT_EQ(converter->windowTitle(), "Mensor v2.0");
     EXPECT_EQ(converter->size(), QSize(405, 648));
@@ -30,7 +30,7 @@ TEST_F(AlphaTest, StartsEmptyWithDisabledResultButtons)
     EXPECT_EQ(find<QTimer>("TimerProgress")->interval(), 100);
 }
 
-TEST_F(AlphaTest, ControlsSitWhereTheDesignPutsThem)
+TEST_F(ConverterTest, ControlsSitWhereTheDesignPutsThem)
 {
     const struct
     {
@@ -74,7 +74,7 @@ TEST_F(AlphaTest, ControlsSitWhereTheDesignPutsThem)
               "To get started, please select one of these categories");
 }
 
-TEST_F(AlphaTest, CategorySwitchRefillsCountsAndRestyles)
+TEST_F(ConverterTest, CategorySwitchRefillsCountsAndRestyles)
 {
     click("RadioButtonWeights");
     const QListWidget* from = find<QListWidget>("ListBoxFrom");
@@ -100,7 +100,7 @@ TEST_F(AlphaTest, CategorySwitchRefillsCountsAndRestyles)
     }
 }
 
-TEST_F(AlphaTest, ClickingTheCheckedCategoryChangesNothing)
+TEST_F(ConverterTest, ClickingTheCheckedCategoryChangesNothing)
 {
     click("RadioButtonWeights");
     select("ListBoxFrom", QStringLiteral("Rome: Libra"));
@@ -111,7 +111,7 @@ TEST_F(AlphaTest, ClickingTheCheckedCategoryChangesNothing)
     EXPECT_EQ(selectedRow("ListBoxTo"), 32);
 }
 
-TEST_F(AlphaTest, SwitchEmptiesSelectionsAndResultEvenForSharedNames)
+TEST_F(ConverterTest, SwitchEmptiesSelectionsAndResultEvenForSharedNames)
 {
     setExactness(2);
     click("RadioButtonLiquids");
@@ -133,7 +133,7 @@ TEST_F(AlphaTest, SwitchEmptiesSelectionsAndResultEvenForSharedNames)
     EXPECT_TRUE(result().isEmpty());
 }
 
-TEST_F(AlphaTest, ListsSelectByTypedPrefix)
+TEST_F(ConverterTest, ListsSelectByTypedPrefix)
 {
     click("RadioButtonDistances");
     QListWidget* list = find<QListWidget>("ListBoxFrom");
@@ -143,7 +143,7 @@ TEST_F(AlphaTest, ListsSelectByTypedPrefix)
     EXPECT_EQ(list->item(33)->text(), "Rome: Actus");
 }
 
-TEST_F(AlphaTest, FilledFieldsShowTheBeginningOfALongText)
+TEST_F(ConverterTest, FilledFieldsShowTheBeginningOfALongText)
 {
     showActusInMeters();
     setInput(QStringLiteral("-527871621621621621621621"));
@@ -160,7 +160,7 @@ TEST_F(AlphaTest, FilledFieldsShowTheBeginningOfALongText)
     EXPECT_EQ(find<QLineEdit>("EditMemoryPaste")->cursorPosition(), 0);
 }
 
-TEST_F(AlphaTest, FirstStartShowsTheDesignedLook)
+TEST_F(ConverterTest, FirstStartShowsTheDesignedLook)
 {
     // No settings file existed: nothing is applied, not even the default theme.
     const auto* heading = find<GlowLabel>("GlowLabel2");

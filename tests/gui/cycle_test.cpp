@@ -14,7 +14,7 @@
 using namespace mensor;
 using namespace mensor::testing_support;
 
-TEST_F(AlphaTest, CycleConvertsOnEveryTickAndRefillsAnEmptyInput)
+TEST_F(ConverterTest, CycleConvertsOnEveryTickAndRefillsAnEmptyInput)
 {
     showActusInMeters();
     EXPECT_EQ(result(), "35.52");
@@ -35,7 +35,7 @@ TEST_F(AlphaTest, CycleConvertsOnEveryTickAndRefillsAnEmptyInput)
     EXPECT_EQ(result(), "355.20");
 }
 
-TEST_F(AlphaTest, FailedTickKeepsTheResultAndReportsOnce)
+TEST_F(ConverterTest, FailedTickKeepsTheResultAndReportsOnce)
 {
     showActusInMeters();
     QSignalSpy failures(converter.get(), &ConverterWindow::conversionFailed);
@@ -53,7 +53,7 @@ TEST_F(AlphaTest, FailedTickKeepsTheResultAndReportsOnce)
 }
 
 // Pasted input quoted in the message shows as typed, never as markup.
-TEST_F(AlphaTest, FailureMessageShowsPastedMarkupAsText)
+TEST_F(ConverterTest, FailureMessageShowsPastedMarkupAsText)
 {
     showActusInMeters();
     const QString pasted = QStringLiteral("<b>12</b><a href='http://example.test/'>x</a>");
@@ -72,7 +72,7 @@ TEST_F(AlphaTest, FailureMessageShowsPastedMarkupAsText)
     EXPECT_EQ(tooltip.toPlainText(), message);
 }
 
-TEST_F(AlphaTest, FailedTickSkipsRefillAndClipboardWatch)
+TEST_F(ConverterTest, FailedTickSkipsRefillAndClipboardWatch)
 {
     click("RadioButtonWeights");
     select("ListBoxFrom", QStringLiteral("Rome: Libra"));
@@ -86,10 +86,11 @@ TEST_F(AlphaTest, FailedTickSkipsRefillAndClipboardWatch)
 
 // The lists speak the user's language; the conversion and its failure text
 // still find each measure by its English name.
-TEST_F(AlphaTest, TranslatedListsConvertByTheirKeys)
+TEST_F(ConverterTest, TranslatedListsConvertByTheirKeys)
 {
     const LanguageScope german(LanguageScope::German);
     ASSERT_TRUE(german.loaded) << "the German catalogue is built into the program";
+    open(german.code());
     setExactness(2);
     click("RadioButtonDistances");
     select("ListBoxFrom", QStringLiteral("Rom: Actus"));
@@ -106,7 +107,7 @@ TEST_F(AlphaTest, TranslatedListsConvertByTheirKeys)
               "Umrechnungsfaktor");
 }
 
-TEST_F(AlphaTest, AMeasureWithoutAFactorIsNamedOnEitherSide)
+TEST_F(ConverterTest, AMeasureWithoutAFactorIsNamedOnEitherSide)
 {
     click("RadioButtonWeights");
     select("ListBoxFrom", QStringLiteral("Greece: Medimnos"));
@@ -127,7 +128,7 @@ TEST_F(AlphaTest, AMeasureWithoutAFactorIsNamedOnEitherSide)
     EXPECT_FALSE(label->isVisible());
 }
 
-TEST_F(AlphaTest, ActivityBarsBounceBetweenTheEnds)
+TEST_F(ConverterTest, ActivityBarsBounceBetweenTheEnds)
 {
     const auto* first = find<ActivityBar>("XProgress1");
     const auto* second = find<ActivityBar>("XProgress2");
@@ -143,7 +144,7 @@ TEST_F(AlphaTest, ActivityBarsBounceBetweenTheEnds)
     EXPECT_EQ(second->position(), first->position());
 }
 
-TEST_F(AlphaTest, TypedCharactersPassTheFilter)
+TEST_F(ConverterTest, TypedCharactersPassTheFilter)
 {
     const struct
     {
@@ -181,7 +182,7 @@ TEST_F(AlphaTest, TypedCharactersPassTheFilter)
     EXPECT_EQ(edit->text(), "1") << "the paste shortcut is refused";
 }
 
-TEST_F(AlphaTest, NumericClipboardIsOfferedForPasting)
+TEST_F(ConverterTest, NumericClipboardIsOfferedForPasting)
 {
     converter->setDecimalSeparator(u',');
     fake.clipboard.content = QStringLiteral("3.5");
@@ -201,7 +202,7 @@ TEST_F(AlphaTest, NumericClipboardIsOfferedForPasting)
     }
 }
 
-TEST_F(AlphaTest, ResultActions)
+TEST_F(ConverterTest, ResultActions)
 {
     showActusInMeters();
 
@@ -231,7 +232,7 @@ TEST_F(AlphaTest, ResultActions)
     EXPECT_EQ(result(), "0.03");
 }
 
-TEST_F(AlphaTest, ViceVersaCarriesAMissingSelectionAcross)
+TEST_F(ConverterTest, ViceVersaCarriesAMissingSelectionAcross)
 {
     click("RadioButtonAreas");
     select("ListBoxFrom", QStringLiteral("Egypt: Remen"));
@@ -247,7 +248,7 @@ TEST_F(AlphaTest, ViceVersaCarriesAMissingSelectionAcross)
     EXPECT_EQ(selectedRow("ListBoxTo"), 7);
 }
 
-TEST_F(AlphaTest, ExactnessShowsInTheLabelAtOnceAndInTheResultNextTick)
+TEST_F(ConverterTest, ExactnessShowsInTheLabelAtOnceAndInTheResultNextTick)
 {
     showActusInMeters();
     auto* bar = find<QScrollBar>("ScrollBarExactness");
@@ -264,7 +265,7 @@ TEST_F(AlphaTest, ExactnessShowsInTheLabelAtOnceAndInTheResultNextTick)
         << "English says one decimal in the singular";
 }
 
-TEST_F(AlphaTest, FirstResultShowsTheSupportWindowLaterOnlyOnAHit)
+TEST_F(ConverterTest, FirstResultShowsTheSupportWindowLaterOnlyOnAHit)
 {
     fake.random.fallback = 500;
     showActusInMeters();
@@ -282,7 +283,7 @@ TEST_F(AlphaTest, FirstResultShowsTheSupportWindowLaterOnlyOnAHit)
     EXPECT_EQ(converter->resultChangeCount(), 3);
 }
 
-TEST_F(AlphaTest, ResetToMakesTwoDraws)
+TEST_F(ConverterTest, ResetToMakesTwoDraws)
 {
     fake.random.fallback = 500;
     showActusInMeters();
@@ -294,7 +295,7 @@ TEST_F(AlphaTest, ResetToMakesTwoDraws)
 
 // The real timer and a real nested event loop: the support window opened by
 // the first result stays open for a while and is closed by a timer.
-TEST_F(AlphaTest, TicksGoOnInsideASupportWindowOpenedByATick)
+TEST_F(ConverterTest, TicksGoOnInsideASupportWindowOpenedByATick)
 {
     fake.random.fallback = 500;
     setExactness(2);

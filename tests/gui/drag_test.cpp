@@ -48,7 +48,7 @@ void DragAcross(QWidget* area, QPoint at, bool held)
         QTest::mouseRelease(area, Qt::LeftButton, {}, at + QPoint(12, 8));
 }
 
-class WindowDragTest : public AlphaTest
+class WindowDragTest : public ConverterTest
 {
 protected:
     // The list filled with the eight temperature scales: room below its items.

@@ -20,7 +20,7 @@ using namespace mensor::testing_support;
 
 namespace {
 
-class FailureLine : public AlphaTest, public ::testing::WithParamInterface<std::string>
+class FailureLine : public ConverterTest, public ::testing::WithParamInterface<std::string>
 {
 protected:
     void SetUp() override
@@ -28,7 +28,7 @@ protected:
         translator = CatalogueOf(GetParam());
         ASSERT_NE(translator, nullptr) << "no catalogue " << GetParam();
         QCoreApplication::installTranslator(translator.get());
-        AlphaTest::SetUp();
+        ConverterTest::SetUp();
     }
     void TearDown() override
     {

@@ -40,7 +40,7 @@ QColor PaintedCentre(QWidget* widget)
                                          << ", expected " << expected.name().toStdString();
 }
 
-class GlassTest : public AlphaTest
+class GlassTest : public ConverterTest
 {
 protected:
     GlassLayer* glassy() const { return find<GlassLayer>("Glassy"); }

@@ -9,12 +9,12 @@
 namespace mensor::testing_support {
 
 // The converter with the maker's installation and a mail window to open.
-class HelpAboutTest : public AlphaTest
+class HelpAboutTest : public ConverterTest
 {
 protected:
     void SetUp() override
     {
-        AlphaTest::SetUp();
+        ConverterTest::SetUp();
         converter->setInstallation(SampleInstallation());
         mail.setObjectName(QStringLiteral("TEpsilon"));
         converter->setMailWindow(&mail);
@@ -34,12 +34,12 @@ protected:
     void ord(int steps)
     {
         for (int i = 0; i < steps; ++i)
-            marquee().Ord();
+            marquee().scrollStep();
     }
     void slide(int steps)
     {
         for (int i = 0; i < steps; ++i)
-            about().TimerAboutTimer();
+            about().slideStep();
     }
     void openAbout()
     {

@@ -100,7 +100,7 @@ TEST_F(MailWindowTest, TheFocusedSendButtonShowsItAndEnterSendsOnce)
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     fill(Proposal());
-    window().TimerCheckTimer();
+    window().checkSendAllowed();
     EXPECT_TRUE(ShowsFocus(sendButton()));
 
     QTest::keyClick(sendButton(), Qt::Key_Return);
@@ -155,7 +155,7 @@ TEST_F(KeyboardReachTest, WithTheAboutPanelOpenTabReachesOnlyWhatStaysInSight)
 {
     const QStringList closed = TabRound(find<QWidget>("EditFrom"));
     find<QWidget>("ListBoxFrom")->setFocus(Qt::TabFocusReason);
-    about().ButtonAboutClick(); // as if clicked, without moving the focus
+    about().toggleAbout(); // as if clicked, without moving the focus
     slide(29);
     EXPECT_EQ(FocusName(), "ButtonAbout") << "out from under the picture";
 
@@ -245,12 +245,12 @@ void PrintTo(const TypeAheadRow& row, std::ostream* out)
     *out << row.name;
 }
 
-class TypeAheadTest : public AlphaTest, public ::testing::WithParamInterface<TypeAheadRow>
+class TypeAheadTest : public ConverterTest, public ::testing::WithParamInterface<TypeAheadRow>
 {
 protected:
     void SetUp() override
     {
-        AlphaTest::SetUp();
+        ConverterTest::SetUp();
         converter->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(converter.get()));
         // Quick typing, however slowly the machine delivers the keys.

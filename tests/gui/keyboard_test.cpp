@@ -13,12 +13,12 @@ using namespace mensor::testing_support;
 
 namespace {
 
-class KeyboardTest : public AlphaTest
+class KeyboardTest : public ConverterTest
 {
 protected:
     void SetUp() override
     {
-        AlphaTest::SetUp();
+        ConverterTest::SetUp();
         converter->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(converter.get()));
     }

@@ -37,7 +37,8 @@ public:
 };
 
 // The program in another language for the length of one test: its catalogue
-// installed and its lists sorted for it. English again after it, failed or not.
+// installed, and the language to make its windows in. English again after
+// it, failed or not.
 class LanguageScope
 {
 public:
@@ -48,7 +49,7 @@ public:
         FrenchLike,
     };
 
-    explicit LanguageScope(Language language)
+    explicit LanguageScope(Language language) : m_language(language)
     {
         if (language == German) {
             translator = std::make_unique<QTranslator>();
@@ -58,21 +59,28 @@ public:
         }
         if (translator)
             QCoreApplication::installTranslator(translator.get());
-        SetListLanguage(language == German       ? QStringLiteral("de")
-                        : language == FrenchLike ? QStringLiteral("fr")
-                                                 : QString());
     }
     ~LanguageScope()
     {
-        SetListLanguage({});
         if (translator)
             QCoreApplication::removeTranslator(translator.get());
     }
     LanguageScope(const LanguageScope&) = delete;
     LanguageScope& operator=(const LanguageScope&) = delete;
 
+    // What the windows made in the scope are given: their lists sort for it.
+    QString code() const
+    {
+        return m_language == German       ? QStringLiteral("de")
+               : m_language == FrenchLike ? QStringLiteral("fr")
+                                          : QString();
+    }
+
     std::unique_ptr<QTranslator> translator;
     bool loaded = true; // false when the built-in catalogue is missing
+
+private:
+    Language m_language;
 };
 
 } // namespace mensor::testing_support

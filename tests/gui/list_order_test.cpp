@@ -34,11 +34,12 @@ const struct
 
 } // namespace
 
-TEST_F(AlphaTest, ListsAreSortedForTheLanguageAndKeepKeyAndPosition)
+TEST_F(ConverterTest, ListsAreSortedForTheLanguageAndKeepKeyAndPosition)
 {
     for (const auto& c : kLanguages) {
         SCOPED_TRACE(c.name);
         const LanguageScope scope(c.language);
+        open(scope.code());
         click("RadioButtonTemperature"); // a switch refills the lists
         click("RadioButtonDistances");
         const QListWidget* list = find<QListWidget>("ListBoxTo");
@@ -71,7 +72,7 @@ TEST_F(AlphaTest, ListsAreSortedForTheLanguageAndKeepKeyAndPosition)
 }
 
 // Rows the language moves: the formula still follows the scales chosen.
-TEST_F(AlphaTest, TemperatureFormulasFollowTheScalesInASortedList)
+TEST_F(ConverterTest, TemperatureFormulasFollowTheScalesInASortedList)
 {
     const struct
     {
@@ -97,6 +98,8 @@ TEST_F(AlphaTest, TemperatureFormulasFollowTheScalesInASortedList)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const LanguageScope scope(c.language);
+        open(scope.code());
+        setExactness(2);
         click("RadioButtonAreas");
         click("RadioButtonTemperature");
         ClickMeasure(find<QListWidget>("ListBoxFrom"), QString::fromUtf8(c.from));
@@ -107,10 +110,11 @@ TEST_F(AlphaTest, TemperatureFormulasFollowTheScalesInASortedList)
     }
 }
 
-TEST_F(AlphaTest, ViceVersaSwapsTheMeasuresOfAGermanList)
+TEST_F(ConverterTest, ViceVersaSwapsTheMeasuresOfAGermanList)
 {
     const LanguageScope german(LanguageScope::German);
     ASSERT_TRUE(german.loaded);
+    open(german.code());
     setExactness(2);
     click("RadioButtonDistances");
     auto* from = find<QListWidget>("ListBoxFrom");
@@ -171,7 +175,7 @@ TEST_F(ListSettingsTest, SelectionsReadTheSameInEveryLanguage)
         TMeasureCategory category = mcNone;
         {
             const LanguageScope scope(c.written);
-            Mensor mensor(fake.environment(), Installation{});
+            Mensor mensor(fake.environment(), Installation{}, scope.code());
             mensor.start();
             auto* button = mensor.converter.findChild<QRadioButton*>(QLatin1String(c.category));
             QTest::mouseClick(button, Qt::LeftButton);
@@ -190,7 +194,7 @@ TEST_F(ListSettingsTest, SelectionsReadTheSameInEveryLanguage)
         EXPECT_EQ(lines[5].trimmed().toInt(), keys.indexOf(QString::fromUtf8(c.to)));
 
         const LanguageScope scope(c.read);
-        Mensor mensor(fake.environment(), Installation{});
+        Mensor mensor(fake.environment(), Installation{}, scope.code());
         EXPECT_EQ(SelectedKey(mensor.converter.findChild<QListWidget*>("ListBoxFrom")),
                   QString::fromUtf8(c.from));
         EXPECT_EQ(SelectedKey(mensor.converter.findChild<QListWidget*>("ListBoxTo")),

@@ -98,7 +98,7 @@ int CaptionRoom(const QRadioButton* button)
 
 } // namespace
 
-TEST_F(AlphaTest, BoldCaptionsDrawInBold)
+TEST_F(ConverterTest, BoldCaptionsDrawInBold)
 {
     for (const char* name : {"GroupBoxFrom", "GroupBoxTo", "GlowLabel2"})
         EXPECT_TRUE(DrawsInBold(find<QWidget>(name))) << name;
@@ -110,7 +110,7 @@ TEST_F(AlphaTest, BoldCaptionsDrawInBold)
     EXPECT_TRUE(donate->font().underline());
 }
 
-TEST_F(AlphaTest, EveryCategoryCaptionFitsCheckedAndUnchecked)
+TEST_F(ConverterTest, EveryCategoryCaptionFitsCheckedAndUnchecked)
 {
     const QList<QRadioButton*> buttons =
         find<QWidget>("GroupBoxFrom")->findChildren<QRadioButton*>();
@@ -126,7 +126,7 @@ TEST_F(AlphaTest, EveryCategoryCaptionFitsCheckedAndUnchecked)
     }
 }
 
-TEST_F(AlphaTest, CaptionsFitTheirControls)
+TEST_F(ConverterTest, CaptionsFitTheirControls)
 {
     SupportWindow support(Installation{}, fake.links);
     NoteWindow note;
@@ -161,7 +161,7 @@ TEST_F(AlphaTest, CaptionsFitTheirControls)
     }
 }
 
-TEST_F(AlphaTest, FailureMessageShowsInFullBetweenTheButtonsAndTheExactness)
+TEST_F(ConverterTest, FailureMessageShowsInFullBetweenTheButtonsAndTheExactness)
 {
     const auto* label = find<QLabel>("LabelCycleMessage");
     for (const char* neighbour : {"ButtonViceVersoTo", "LabelExactness"})

@@ -78,7 +78,7 @@ protected:
     void send(const MailFields& fields)
     {
         fill(fields);
-        window().TimerCheckTimer();
+        window().checkSendAllowed();
         ASSERT_TRUE(sendButton()->isEnabled());
         QTest::mouseClick(sendButton(), Qt::LeftButton);
     }

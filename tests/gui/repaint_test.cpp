@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(AlphaTest, ATickRepaintsOnlyTheMovedSliversOfTheActivityBars)
+TEST_F(ConverterTest, ATickRepaintsOnlyTheMovedSliversOfTheActivityBars)
 {
     find<QTimer>("Timer")->stop(); // its one repaint of the heading is not a tick's
     QApplication::processEvents(); // the first frame is done
@@ -54,7 +54,7 @@ TEST_F(AlphaTest, ATickRepaintsOnlyTheMovedSliversOfTheActivityBars)
 
 // The caret blinks, then rests shown once the window has been left alone,
 // the focus staying in the field; a key makes it blink again.
-TEST_F(AlphaTest, TheCaretOfAWindowLeftAloneRestsUntilAKey)
+TEST_F(ConverterTest, TheCaretOfAWindowLeftAloneRestsUntilAKey)
 {
     find<QTimer>("Timer")->stop();
     converter->activateWindow();

@@ -260,7 +260,7 @@ TEST_F(SettingsWindowTest, DamagedFilesNeverLeaveTheWindowUnusable)
         find<QListWidget>("ListBoxFrom")->setCurrentRow(33);
         find<QListWidget>("ListBoxTo")->setCurrentRow(55);
         find<QScrollBar>("ScrollBarExactness")->setValue(2);
-        mensor->converter.TimerProgressTimer();
+        mensor->converter.tick();
         EXPECT_EQ(find<QLineEdit>("EditTo")->text(), "35.52");
         EXPECT_LE(mensor->converter.rememberedAddress().size(), kLongestSettingsText);
     }

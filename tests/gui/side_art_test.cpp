@@ -64,11 +64,6 @@ TEST(SideWindowArt, SupportHintShowsTheInstallationAsWritten)
 // its language and the English one where none is drawn for it.
 namespace {
 
-struct PictureLanguageReset
-{
-    ~PictureLanguageReset() { SetPictureLanguage(QString()); }
-};
-
 QImage Decoded(const QString& path)
 {
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
@@ -83,7 +78,6 @@ QString At2x(QString path)
 
 TEST(SideWindowArt, PicturesWithTextAreDrawnInTheProgramsLanguageEnglishOtherwise)
 {
-    PictureLanguageReset reset;
     const struct
     {
         const char* name;
@@ -99,10 +93,9 @@ TEST(SideWindowArt, PicturesWithTextAreDrawnInTheProgramsLanguageEnglishOtherwis
                                 QStringLiteral(":/images/support.png")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetPictureLanguage(c.language);
         for (const QString& english : pictures) {
             SCOPED_TRACE(english.toStdString());
-            const QString path = PictureInLanguage(english);
+            const QString path = PictureInLanguage(english, c.language);
             EXPECT_EQ(path != english, c.drawn) << path.toStdString();
             for (const auto& [shown, original] :
                  {std::pair(path, english), std::pair(At2x(path), At2x(english))}) {
@@ -117,10 +110,8 @@ TEST(SideWindowArt, PicturesWithTextAreDrawnInTheProgramsLanguageEnglishOtherwis
 
 TEST(SideWindowArt, SupportWindowShowsThePictureOfTheProgramsLanguage)
 {
-    PictureLanguageReset reset;
-    SetPictureLanguage(QStringLiteral("de"));
     FakeLinks links;
-    SupportWindow support(Installation{}, links);
+    SupportWindow support(Installation{}, links, QStringLiteral("de"));
     support.show();
     const auto* picture = support.findChild<QLabel*>(QStringLiteral("ImageSupport"));
     ASSERT_NE(picture, nullptr);

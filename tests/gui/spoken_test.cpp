@@ -21,7 +21,7 @@ namespace {
 // Longer than the half second a result takes to settle.
 constexpr int kSettled = 800;
 
-class SpokenTest : public AlphaTest
+class SpokenTest : public ConverterTest
 {
 protected:
     Announcer* announcer() const { return find<Announcer>("Announcer"); }

@@ -210,11 +210,11 @@ TEST_F(MailWindowTest, SendChecksTheFieldsAgainAtTheClick)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fill(c.fields);
-        window().TimerCheckTimer();
+        window().checkSendAllowed();
         ASSERT_TRUE(sendButton()->isEnabled());
         c.change();
         // The handler as the button runs it, before the next check.
-        window().ButtonMailClick();
+        window().send();
         EXPECT_TRUE(fake.mail.submissions.isEmpty());
         EXPECT_TRUE(fake.modal.errors.isEmpty());
         EXPECT_TRUE(fake.modal.informations.isEmpty());

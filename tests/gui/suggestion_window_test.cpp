@@ -36,7 +36,7 @@ TEST_F(MailWindowTest, SendButtonFollowsTheFields)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fill(c.fields);
-        window().TimerCheckTimer();
+        window().checkSendAllowed();
         EXPECT_EQ(sendButton()->isEnabled(), c.enabled);
     }
 }
@@ -46,11 +46,11 @@ TEST_F(MailWindowTest, SendSaysOnceThatItIsAvailable)
 {
     Told told(find<Announcer>("Announcer"));
     type(edit("EditEMail"), "reader@example.org");
-    window().TimerCheckTimer();
+    window().checkSendAllowed();
     EXPECT_EQ(told.shown, 0) << "not yet: no note and no measure";
     type(memo(), "A note");
-    window().TimerCheckTimer();
-    window().TimerCheckTimer();
+    window().checkSendAllowed();
+    window().checkSendAllowed();
     EXPECT_EQ(told.shown, 1);
     EXPECT_EQ(told.last, "Send is available now");
     EXPECT_TRUE(sendButton()->isEnabled());
@@ -96,7 +96,7 @@ TEST_F(MailWindowTest, DesignedControlsAndTabOrder)
 
     // Tab from the first field visits each control once, the send button last.
     fill(Proposal());
-    window().TimerCheckTimer();
+    window().checkSendAllowed();
     edit("EditMailEra")->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int step = 0; step < 7; ++step) {
@@ -208,7 +208,7 @@ TEST_F(MailWindowTest, DefaultAddressInTheUsersLanguage)
     for (const QString& address : {QStringLiteral("(me@my.mail)"), kDefaultAddress}) {
         SCOPED_TRACE(address.toStdString());
         fill(Proposal(address));
-        window().TimerCheckTimer();
+        window().checkSendAllowed();
         EXPECT_FALSE(sendButton()->isEnabled());
     }
     QCoreApplication::removeTranslator(&addressLike);

@@ -15,8 +15,10 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +29,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -192,10 +195,59 @@ QStringList CutCaptions(const QWidget* window)
 const char* const kPseudoOverflows[] = {"RadioButtonDry", "RadioButtonTemperature", "LabelFrom",
                                         "LabelNote"};
 
-// In English, the design's own language, every caption keeps its font and
-// every control its place: nothing shrank, wrapped or widened.
-QStringList ChangedFromTheDesign(const QWidget* window)
+// The place and size of each control in a window's design file, by name.
+QHash<QString, QRect> DesignedGeometry(const QString& uiFile)
 {
+    QFile file(uiFile);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << uiFile.toStdString();
+    QXmlStreamReader xml(&file);
+    QHash<QString, QRect> places;
+    QStringList widgets; // the names of the open <widget> elements
+    QString property;
+    QRect rect;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView tag = xml.name();
+        if (xml.isStartElement()) {
+            if (tag == u"widget")
+                widgets << xml.attributes().value(QStringLiteral("name")).toString();
+            else if (tag == u"property")
+                property = xml.attributes().value(QStringLiteral("name")).toString();
+            else if (property == u"geometry" && tag == u"x")
+                rect.moveLeft(xml.readElementText().toInt());
+            else if (property == u"geometry" && tag == u"y")
+                rect.moveTop(xml.readElementText().toInt());
+            else if (property == u"geometry" && tag == u"width")
+                rect.setWidth(xml.readElementText().toInt());
+            else if (property == u"geometry" && tag == u"height")
+                rect.setHeight(xml.readElementText().toInt());
+        } else if (xml.isEndElement()) {
+            if (tag == u"widget" && !widgets.isEmpty())
+                widgets.removeLast();
+            else if (tag == u"property" && property == u"geometry" && !widgets.isEmpty()) {
+                places.insert(widgets.last(), rect);
+                property.clear();
+                rect = {};
+            } else if (tag == u"property")
+                property.clear();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_FALSE(places.isEmpty()) << uiFile.toStdString();
+    return places;
+}
+
+// Where the window moves a control itself, whatever the language: the help
+// line and its shade scroll across the window.
+const char* const kMovedByDesign[] = {"JLabelHelp", "JLabelHelpShade"};
+
+// In English, the design's own language, every caption keeps its font and
+// every control the place and room its design file gives it: nothing
+// shrank, wrapped, moved or widened. (Captions the window sizes to their
+// text may be narrower than their room.)
+QStringList ChangedFromTheDesign(const QWidget* window, const QString& uiFile)
+{
+    const QHash<QString, QRect> designed = DesignedGeometry(uiFile);
     QStringList changes;
     for (const QWidget* widget : window->findChildren<const QWidget*>()) {
         const QString name = widget->objectName();
@@ -206,16 +258,23 @@ QStringList ChangedFromTheDesign(const QWidget* window)
             if (flat->captionFit().font != flat->font() || flat->captionFit().wraps)
                 changes << name + QStringLiteral(" draws its caption smaller");
         }
-        // What the fitting keeps of the design when it fits a control.
-        const QVariant geometry = widget->property("mensorDesignedGeometry");
-        if (geometry.isValid() && (geometry.toRect().left() != widget->x() ||
-                                   geometry.toRect().width() != widget->width()))
-            changes << name + QStringLiteral(" is wider");
+        const auto place = designed.constFind(name);
+        if (place != designed.cend() &&
+            std::none_of(std::begin(kMovedByDesign), std::end(kMovedByDesign),
+                         [&](const char* moved) { return name == QLatin1String(moved); }) &&
+            (place->left() != widget->x() || place->width() < widget->width()))
+            changes << name + QStringLiteral(" moved or is wider");
         const QVariant font = widget->property("mensorDesignedFont");
         if (font.isValid() && font.value<QFont>() != widget->font())
             changes << name + QStringLiteral(" has a smaller font");
     }
     return changes;
+}
+
+// A window's design file, beside its class.
+QString DesignFile(const QString& name)
+{
+    return QStringLiteral(MENSOR_SOURCE_DIR "/") + name + QStringLiteral(".ui");
 }
 
 std::string Lines(QStringList faults)
@@ -239,18 +298,17 @@ protected:
     {
         translator = CatalogueOf(GetParam());
         ASSERT_NE(translator, nullptr) << "no catalogue " << GetParam();
-        // The about and support pictures have words in them too.
-        if (GetParam() != kPseudo)
-            SetPictureLanguage(QString::fromStdString(GetParam()));
         QCoreApplication::installTranslator(translator.get());
-        mensor = std::make_unique<Mensor>(fake.environment(), SampleInstallation());
+        // The about and support pictures have words in them too.
+        const QString language =
+            GetParam() != kPseudo ? QString::fromStdString(GetParam()) : QString();
+        mensor = std::make_unique<Mensor>(fake.environment(), SampleInstallation(), language);
         mensor->converter.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
     }
     void TearDown() override
     {
         mensor.reset();
         QCoreApplication::removeTranslator(translator.get());
-        SetPictureLanguage(QString());
     }
 
     void show(QWidget& window)
@@ -269,7 +327,7 @@ protected:
     {
         AboutPanel* about = mensor->converter.findChild<AboutPanel*>();
         for (int step = 0; step < 29; ++step)
-            about->TimerAboutTimer();
+            about->slideStep();
     }
     // Kept under the build folder, for a look at each window in each language.
     void keepPicture(QWidget& window, const char* name) { KeepPicture(window, GetParam(), name); }
@@ -313,14 +371,20 @@ TEST_P(TextFit, EveryCaptionOfEveryWindowFits)
         {&mensor->note, "note"},
         {&mensor->suggestion, "suggestion"},
     };
+    const auto sideDesign = [](const char* name) {
+        return DesignFile(QStringLiteral("side/%1_window").arg(QLatin1String(name)));
+    };
     if (GetParam() == "en") {
-        EXPECT_EQ(Lines(ChangedFromTheDesign(&converter)), "");
+        EXPECT_EQ(Lines(ChangedFromTheDesign(
+                      &converter, DesignFile(QStringLiteral("converter/converter_window")))),
+                  "");
     }
     for (const auto& side : sideWindows) {
         show(*side.window);
         EXPECT_EQ(Lines(CutCaptions(side.window)), "") << side.name;
         if (GetParam() == "en") {
-            EXPECT_EQ(Lines(ChangedFromTheDesign(side.window)), "") << side.name;
+            EXPECT_EQ(Lines(ChangedFromTheDesign(side.window, sideDesign(side.name))), "")
+                << side.name;
         }
         keepPicture(*side.window, side.name);
         side.window->hide();
