@@ -1,10 +1,10 @@
 #include "cli/convert_cli.h"
 
 #include "cli/cli_arguments.h"
-#include "cli/name_match.h"
 #include "conversion/calculate.h"
 #include "conversion/category.h"
 #include "conversion/factors.h"
+#include "conversion/name_match.h"
 
 #include <algorithm>
 #include <array>
