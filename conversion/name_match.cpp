@@ -203,22 +203,19 @@ std::vector<std::string_view> SplitWords(std::string_view text)
     return words;
 }
 
-// Whether a later part of `word`, after a sign, begins with `typed` ("attic"
-// in "(attic", "ta" in "kha-ta"), or is `typed` when `whole`; the start of the
-// word does not count.
-bool BeginsInside(std::string_view word, std::string_view typed, bool whole)
+// Where later parts of `word` begin: at a letter or digit after a sign
+// ("attic" in "(attic", "ta" in "kha-ta"); the start of the word is not one.
+template <typename Each> void ForEachInnerStart(std::string_view word, Each each)
 {
     bool previousInWord = true;
     for (std::size_t at = 0; at < word.size();) {
         const auto [c, length] = Decode(word, at);
         const bool inWord = length == 0 || IsWordCharacter(c);
-        if (inWord && !previousInWord &&
-            (whole ? word.substr(at) == typed : word.substr(at).starts_with(typed)))
-            return true;
+        if (inWord && !previousInWord)
+            each(at);
         previousInWord = inWord;
         at += length == 0 ? 1 : length;
     }
-    return false;
 }
 
 bool BeginsWords(std::span<const std::string_view> typed, std::span<const std::string_view> words)
@@ -237,6 +234,12 @@ std::string FoldName(std::string_view text)
     std::string folded;
     folded.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        const char ascii = text[at];
+        if (ascii >= 0 && ascii < 0x7F) { // most names are plain ASCII
+            folded += (ascii >= 'A' && ascii <= 'Z') ? static_cast<char>(ascii - 'A' + 'a') : ascii;
+            ++at;
+            continue;
+        }
         const auto [c, length] = Decode(text, at);
         if (length == 0) {
             folded += text[at++]; // not UTF-8: kept, byte by byte
@@ -295,6 +298,11 @@ void NameIndex::Add(std::string_view name)
                prepared.words[prepared.ownWord].data() < ownName)
             ++prepared.ownWord;
     }
+    for (std::size_t word = 0; word < prepared.words.size(); ++word) {
+        ForEachInnerStart(prepared.words[word], [&](std::size_t offset) {
+            prepared.innerStarts.emplace_back(word, offset);
+        });
+    }
 }
 
 NameIndex::Fits NameIndex::FitsOf(std::span<const std::string_view> typed, const Prepared& name)
@@ -311,7 +319,10 @@ NameIndex::Fits NameIndex::FitsOf(std::span<const std::string_view> typed, const
     const auto add = [&fits](Fit fit) {
         fits |= 1u << static_cast<unsigned>(fit);
     };
+    const char firstByte = typed.front().front(); // words are never empty
     for (std::size_t start = 0; start + typed.size() <= words.size(); ++start) {
+        if (words[start].front() != firstByte)
+            continue; // the common case, told cheaply
         const auto here = words.subspan(start, typed.size());
         const bool atStart = start == 0 || start == name.ownWord;
         if (BeginsWords(typed, here)) {
@@ -321,20 +332,22 @@ NameIndex::Fits NameIndex::FitsOf(std::span<const std::string_view> typed, const
                 add(atStart ? Fit::LeadingAtStart : Fit::LeadingLater);
             else
                 add(atStart ? Fit::PartialAtStart : Fit::PartialLater);
-            continue;
         }
-        if (!BeginsWords(typed.subspan(1), here.subspan(1)))
+    }
+    // The first typed word after a sign inside a word of the name: leading
+    // when it is all the rest of that word, or all that was typed. Not worth
+    // looking for once the typed words lead from a word's start.
+    if (fits >= 1u << static_cast<unsigned>(Fit::LeadingLater))
+        return fits;
+    for (const auto& [word, offset] : name.innerStarts) {
+        if (word + typed.size() > words.size() || words[word][offset] != firstByte)
             continue;
-        // The first typed word after a sign inside the name's word: leading
-        // when it is all the rest of that word, or all that was typed.
-        const std::string_view inside = here.front();
-        const bool leading = typed.size() == 1
-                                 ? BeginsInside(inside, typed.front(), false)
-                                 : BeginsInside(inside, typed.front(), true) && leads(here, 1);
-        if (leading)
-            add(Fit::InsideLeading);
-        else if (BeginsInside(inside, typed.front(), false))
-            add(Fit::InsidePartial);
+        const auto here = words.subspan(word, typed.size());
+        const std::string_view part = here.front().substr(offset);
+        if (!part.starts_with(typed.front()) || !BeginsWords(typed.subspan(1), here.subspan(1)))
+            continue;
+        const bool leading = typed.size() == 1 || (part == typed.front() && leads(here, 1));
+        add(leading ? Fit::InsideLeading : Fit::InsidePartial);
     }
     return fits;
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mensor {
@@ -90,6 +91,9 @@ private:
         std::string folded;
         std::vector<std::string_view> words; // views into `folded`
         std::size_t ownWord = 0;             // first word of the measure's own name
+        // Where a later part of a word begins, after a sign ("attic" of
+        // "(attic"): the word's position and the part's offset in it.
+        std::vector<std::pair<std::size_t, std::size_t>> innerStarts;
     };
     enum class Fit : unsigned char;
     using Fits = unsigned; // a bit for each kind of fit found
