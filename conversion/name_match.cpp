@@ -235,7 +235,7 @@ std::string FoldName(std::string_view text)
     folded.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const char ascii = text[at];
-        if (ascii >= 0 && ascii < 0x7F) { // most names are plain ASCII
+        if (static_cast<unsigned char>(ascii) < 0x80) { // most names are plain ASCII
             folded += (ascii >= 'A' && ascii <= 'Z') ? static_cast<char>(ascii - 'A' + 'a') : ascii;
             ++at;
             continue;
@@ -415,7 +415,7 @@ int NameIndex::Next(std::string_view typed, std::size_t start) const
         const std::size_t row = (start + step) % count;
         const Fits fits = FitsOf(typedWords, m_names[row]);
         int here = 0;
-        for (unsigned kind = 0; kind < 16; ++kind) {
+        for (unsigned kind = 0; kind <= static_cast<unsigned>(Fit::WholeName); ++kind) {
             if (fits & (1u << kind))
                 here = std::max(here, rank(static_cast<Fit>(kind)));
         }

@@ -42,10 +42,11 @@ std::string FoldName(std::string_view text);
 //   1. the name exactly as written;
 //   2. the whole name, ignoring case and accents;
 //   3. the typed words (split at blanks) as consecutive whole words of the name;
-//   4. as 3, with some typed words only the beginning of a word;
-//   5. as 4, the first typed word beginning after a sign inside a word
+//   4. as 3, the last typed word only the beginning of a word ("pechys b");
+//   5. as 3, any typed word only the beginning of a word ("act quad");
+//   6. as 4 or 5, the first typed word beginning after a sign inside a word
 //      ("attic" in "(Attic Foot)", "ta" in "Kha-Ta").
-// In 3 and 4 a fit from the start of the name or of the measure's own name
+// In 3 to 5 a fit from the start of the name or of the measure's own name
 // (after "Rome: ") beats one further on. A single name fitting best is the
 // match; several tie as `ambiguous`.
 struct NameMatch
@@ -69,10 +70,12 @@ public:
     // The command line's choice (see NameMatch).
     NameMatch Match(std::string_view typed) const;
 
-    // The type-ahead's choice: the first name from position `start` on, round
-    // again to the one before it, that the typed words begin, from the start of
-    // the name or of the measure's own name; failing that, the first in which
-    // they begin a later word (kinds 3 to 5 above). -1 for none.
+    // The type-ahead's choice, as a name is typed from left to right: the
+    // first name from position `start` on, round again to the one before it,
+    // that the typed text begins (2 to 4 above, from the start of the name or
+    // of its own name); failing that, the first with a later word it begins
+    // (3, 4 or 6); failing that, the same with words only begun (5 or 6).
+    // -1 for none.
     int Next(std::string_view typed, std::size_t start) const;
 
     // Type-ahead as the keys come: `typed` is all that was typed in quick
