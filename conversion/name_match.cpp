@@ -299,8 +299,10 @@ void NameIndex::Add(std::string_view name)
             ++prepared.ownWord;
     }
     for (std::size_t word = 0; word < prepared.words.size(); ++word) {
+        prepared.firstBytes += prepared.words[word].front();
         ForEachInnerStart(prepared.words[word], [&](std::size_t offset) {
             prepared.innerStarts.emplace_back(word, offset);
+            prepared.firstBytes += prepared.words[word][offset];
         });
     }
 }
@@ -365,6 +367,8 @@ NameMatch NameIndex::Match(std::string_view typed) const
     Fit bestFit = Fit::None;
     std::vector<std::size_t> best;
     for (std::size_t i = 0; i < m_names.size(); ++i) {
+        if (m_names[i].firstBytes.find(typedWords.front().front()) == std::string::npos)
+            continue; // most names, told cheaply
         const Fits fits = FitsOf(typedWords, m_names[i]);
         const auto fit = static_cast<Fit>(std::bit_width(fits) - 1); // the best of them
         if (fits == 0 || fit < bestFit)

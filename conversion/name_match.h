@@ -97,6 +97,7 @@ private:
         // Where a later part of a word begins, after a sign ("attic" of
         // "(attic"): the word's position and the part's offset in it.
         std::vector<std::pair<std::size_t, std::size_t>> innerStarts;
+        std::string firstBytes; // of every word and later part: no fit without one
     };
     enum class Fit : unsigned char;
     using Fits = unsigned; // a bit for each kind of fit found
