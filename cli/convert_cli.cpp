@@ -1,10 +1,10 @@
 #include "cli/convert_cli.h"
 
 #include "cli/cli_arguments.h"
-#include "cli/name_match.h"
 #include "conversion/calculate.h"
 #include "conversion/category.h"
 #include "conversion/factors.h"
+#include "conversion/name_match.h"
 
 #include <algorithm>
 #include <array>
@@ -78,10 +78,14 @@ std::optional<TMeasureCategory> ParseCategory(std::string_view text, std::string
                 " is a hidden category without conversions (categories: " + VisibleCaptions() + ")";
         return std::nullopt;
     }
-    std::array<std::string_view, kVisibleCategories.size()> captions{};
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = CategoryCaption(kVisibleCategories[i]);
-    const NameMatch match = MatchName(text, captions);
+    static const auto captions = [] {
+        std::array<std::string_view, kVisibleCategories.size()> all{};
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = CategoryCaption(kVisibleCategories[i]);
+        return all;
+    }();
+    static const NameIndex captionIndex(captions); // folded once for a whole batch
+    const NameMatch match = captionIndex.Match(text);
     if (match.index >= 0)
         return kVisibleCategories[static_cast<std::size_t>(match.index)];
     if (!match.ambiguous.empty())

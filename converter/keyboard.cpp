@@ -1,5 +1,7 @@
 #include "converter/keyboard.h"
 
+#include "conversion/name_match.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -10,6 +12,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QShortcutEvent>
+#include <string>
+#include <vector>
 
 namespace mensor {
 
@@ -20,37 +24,6 @@ bool TypesAControlCharacter(const QKeyCombination& keys)
     const bool control = keys.keyboardModifiers() & Qt::ControlModifier;
     const bool alt = keys.keyboardModifiers() & Qt::AltModifier;
     return control && !alt && keys.key() >= Qt::Key_A && keys.key() <= Qt::Key_Z;
-}
-
-// Lower case without accents, so that "pech" finds "Pēchys".
-QString Folded(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c);
-    }
-    return folded.toCaseFolded();
-}
-
-// How well an entry fits the typed text: 2 for its start or its measure's
-// start, 1 for the start of a later word of the name, 0 not at all.
-int Fit(const QString& entry, const QString& typed)
-{
-    if (entry.startsWith(typed))
-        return 2;
-    const qsizetype colon = entry.indexOf(QStringLiteral(": "));
-    const QString name = colon < 0 ? entry : entry.mid(colon + 2);
-    if (name.startsWith(typed))
-        return 2;
-    for (qsizetype i = 1; i < name.size(); ++i) {
-        if (name[i].isLetterOrNumber() && !name[i - 1].isLetterOrNumber() &&
-            QStringView(name).mid(i).startsWith(typed))
-            return 1;
-    }
-    return 0;
 }
 
 } // namespace
@@ -146,25 +119,6 @@ bool SelectFirstOnNavigation(QListWidget* list, int key)
     return true;
 }
 
-int FindMeasure(const QStringList& texts, const QString& typed, int start)
-{
-    const QString wanted = Folded(typed);
-    const auto count = static_cast<int>(texts.size());
-    if (wanted.isEmpty() || count == 0)
-        return -1;
-    int best = -1;
-    int bestFit = 0;
-    for (int step = 0; step < count && bestFit < 2; ++step) {
-        const int row = ((start % count) + count + step) % count;
-        const int fit = Fit(Folded(texts[row]), wanted);
-        if (fit > bestFit) {
-            best = row;
-            bestFit = fit;
-        }
-    }
-    return best;
-}
-
 MeasureTypeAhead::MeasureTypeAhead(QListWidget* list) : QObject(list), m_list(list)
 {
     list->installEventFilter(this);
@@ -176,19 +130,13 @@ bool MeasureTypeAhead::type(const QString& text)
                         m_sinceLastKey.elapsed() < QApplication::keyboardInputInterval();
     m_sinceLastKey.start();
     m_typed = goesOn ? m_typed + text : text;
-    // A new search, or one letter again and again ("ppp"), steps past the
-    // current entry; a longer text may still fit the current one.
-    const bool sameLetter = m_typed.count(m_typed.front()) == m_typed.size();
-    const QString wanted = sameLetter ? m_typed.left(1) : m_typed;
-    // Without a selection the search starts at the top, as the arrow keys do,
-    // rather than past an entry that only has the keyboard cursor.
-    const int current = m_list->selectedItems().isEmpty() ? -1 : m_list->currentRow();
-    const int start = current < 0 ? 0 : current + ((!goesOn || sameLetter) ? 1 : 0);
-    QStringList texts;
-    texts.reserve(m_list->count());
+    // The texts as the list shows them, in whatever language.
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(m_list->count()));
     for (int row = 0; row < m_list->count(); ++row)
-        texts << m_list->item(row)->text();
-    const int found = FindMeasure(texts, wanted, start);
+        names.push_back(m_list->item(row)->text().toStdString());
+    const int current = m_list->selectedItems().isEmpty() ? -1 : m_list->currentRow();
+    const int found = NameIndex(names).TypeAhead(m_typed.toStdString(), current, goesOn);
     if (found < 0)
         return false;
     m_list->setCurrentRow(found);

@@ -62,11 +62,13 @@ private:
 bool SelectFirstOnNavigation(QListWidget* list, int key);
 
 // Type-ahead in a list of measure names: the letters typed in quick
-// succession find the next entry, after the current one and round again,
-// whose text or whose measure's own name (after "Rome: ") begins with them,
-// or failing that one with a word of the name that does ("mile" finds
-// "Today: British Mile"). Case and accents are ignored. The entry found is
-// selected as by the arrow keys.
+// succession find the next entry, after the current one and round again, that
+// they begin, from the start of its text or of its measure's own name (after
+// "Rome: "), or failing that one in which they begin a later word ("mile"
+// finds "Today: British Mile"); each typed word may be the beginning of a word
+// ("act quad"). Case and accents are ignored. Names are matched as the
+// command-line converter matches them (conversion/name_match.h). The entry
+// found is selected as by the arrow keys.
 class MeasureTypeAhead : public QObject
 {
 public:
@@ -84,10 +86,6 @@ private:
     QString m_typed;
     QElapsedTimer m_sinceLastKey;
 };
-
-// The row of `texts` that type-ahead finds for `typed`, searching from
-// `start` round to the row before it; -1 for none.
-int FindMeasure(const QStringList& texts, const QString& typed, int start);
 
 // The input field's context menu: the platform's entries, without the
 // shortcuts that the field's character filter refuses (Ctrl with a letter

@@ -1,7 +1,8 @@
 #include "cli/convert_cli.h"
-#include "cli/name_match.h"
 #include "conversion/category.h"
+#include "conversion/name_match.h"
 #include "tests/core/cli_fixture.h"
+#include "tests/core/name_match_cases.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -71,10 +72,15 @@ TEST(ConvertCli, MatchNameTakesBeginningsOfConsecutiveWords)
          mcAreas,
          "rome: act",
          {"Rome: Actus Minimus", "Rome: Actus Quadratus (Square: 120x120 pes / 1x1 actus)"}},
-        {"ambiguous whole words",
-         mcFinancial,
-         "follis",
-         {"Byzantine: Follis", "Byzantine: Quadragintanummium / Follis", "Rome: Follis"}},
+        {"ambiguous whole words", mcFinancial, "follis", {"Byzantine: Follis", "Rome: Follis"}},
+        {"whole words from the own name's start beat later ones",
+         mcAreas,
+         "pes",
+         {"Rome: Pes Quadratus"}},
+        {"beginning after a sign inside a word",
+         mcDistances,
+         "attic",
+         {"Greece: Pous (Attic Foot)"}},
         {"words skipped", mcDistances, "rome monetalis", {}},
         {"words out of order", mcDistances, "meter metric", {}},
         {"part of a word", mcDistances, "ctus", {}},
@@ -120,6 +126,65 @@ TEST(ConvertCli, MatchNameRanksTheKindsOfFit)
               "aegypten strasse ijssel oeil thing");
     EXPECT_EQ(FoldName("\xFF\xC3 \xC3\x84\xE2\x82\xAC"), "\xFF\xC3 a\xE2\x82\xAC")
         << "invalid bytes and letters beyond the table stay";
+}
+
+TEST(NameMatch, CommandLineFindsWhatTheTableSays)
+{
+    for (const NameCase& c : kNameCases) {
+        SCOPED_TRACE(c.name);
+        const NameMatch match = MatchName(c.typed, c.names);
+        std::vector<std::string_view> found;
+        if (match.index >= 0)
+            found.push_back(c.names[static_cast<std::size_t>(match.index)]);
+        for (std::size_t position : match.ambiguous)
+            found.push_back(c.names[position]);
+        EXPECT_EQ(found, c.commandLineFinds);
+    }
+}
+
+// The keys one by one, quickly, as the list's type-ahead gets them; the
+// window's own test sends real keys to the real list.
+TEST(NameMatch, TypeAheadFindsWhatTheTableSays)
+{
+    for (const NameCase& c : kNameCases) {
+        SCOPED_TRACE(c.name);
+        const NameIndex index(c.names);
+        int selected = c.selected;
+        for (std::size_t end = 1; end <= c.typed.size(); ++end) {
+            if (end < c.typed.size() && (static_cast<unsigned char>(c.typed[end]) & 0xC0) == 0x80)
+                continue; // within a character
+            const int found = index.TypeAhead(c.typed.substr(0, end), selected, end > 1);
+            if (found >= 0)
+                selected = found;
+        }
+        ASSERT_GE(selected, 0);
+        EXPECT_EQ(c.names[static_cast<std::size_t>(selected)], c.listFinds);
+    }
+}
+
+TEST(NameMatch, FoldsLikeTheListsAndTheCommandLine)
+{
+    const struct
+    {
+        std::string_view text;
+        std::string_view folded;
+    } cases[] = {
+        {"\u00D8 \u0141\u00F3d\u017A \u0110 \u0131", "o lodz d i"},
+        {"\u021C\u021D \u01C4 \u01CD", "\u021D\u021D dz a"},
+        {"\u0386\u0388\u0389\u038A\u038C\u038E\u038F \u0390\u03B0 \u03AA\u03AB",
+         "\u03B1\u03B5\u03B7\u03B9\u03BF\u03C5\u03C9 \u03B9\u03C5 \u03B9\u03C5"},
+        {"\u03A3\u039F\u03A6\u039F\u03A3 \u03C3\u03BF\u03C6\u03CC\u03C2",
+         "\u03C3\u03BF\u03C6\u03BF\u03C3 \u03C3\u03BF\u03C6\u03BF\u03C3"},
+        {"\u03D0\u03D1\u03D5\u03F2", "\u03B2\u03B8\u03C6\u03C3"},
+        {"Pe\u0304chys", "pechys"},
+        {"Rome\u00A0: X\u1D49 s.", "rome : xe s."},
+        {"\uFF30\uFF45\uFF53", "pes"},
+        {"\u00B0C \u00D7 \u2019", "\u00B0c \u00D7 \u2019"},
+        {"\u0436\u0416", "\u0436\u0416"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FoldName(c.text), c.folded) << c.text;
+    EXPECT_EQ(FoldName("\xE0\x80\xAF\xC3"), "\xE0\x80\xAF\xC3") << "overlong and cut short";
 }
 
 TEST(ConvertCli, ConvertsLooseNames)
@@ -174,7 +239,7 @@ TEST(ConvertCli, AmbiguousNamesListEveryCandidate)
         {"table",
          {"--table", "Financial", "follis", "1"},
          "mensor2-convert: 'follis' is ambiguous in Financial: it could be 'Byzantine: Follis', "
-         "'Byzantine: Quadragintanummium / Follis', 'Rome: Follis'\n"},
+         "'Rome: Follis'\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

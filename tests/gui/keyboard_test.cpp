@@ -1,5 +1,8 @@
 #include "app/mensor_app.h"
+#include "conversion/name_match.h"
+#include "converter/category_lists.h"
 #include "converter/keyboard.h"
+#include "tests/core/name_match_cases.h"
 #include "tests/gui/converter_fixture.h"
 #include "widgets/focus_ring.h"
 
@@ -7,6 +10,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTranslator>
+#include <map>
+#include <string>
 
 using namespace mensor;
 using namespace mensor::testing_support;
@@ -171,6 +177,112 @@ TEST_F(KeyboardTest, FirstArrowKeyInAFreshListSelectsTheFirstEntry)
     }
     QTest::keyClick(find<QListWidget>("ListBoxFrom"), Qt::Key_Down);
     EXPECT_EQ(selectedRow("ListBoxFrom"), 1) << "then the keys move on as usual";
+}
+
+// The table the command line is tested with, typed into the window's list
+// showing its names: the same text finds the same measure in both.
+TEST_F(KeyboardTest, TypeAheadFindsWhatTheSharedTableSays)
+{
+    const int interval = QApplication::keyboardInputInterval();
+    click("RadioButtonDistances");
+    QListWidget* list = find<QListWidget>("ListBoxFrom");
+    list->setFocus(Qt::TabFocusReason);
+    for (const NameCase& c : kNameCases) {
+        SCOPED_TRACE(c.name);
+        list->clear();
+        for (std::string_view name : c.names)
+            list->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        list->clearSelection();
+        list->setCurrentRow(c.selected);
+        const QString typed =
+            QString::fromUtf8(c.typed.data(), static_cast<qsizetype>(c.typed.size()));
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            // The first key starts a search of its own; the others follow
+            // quickly, however slowly the machine delivers them.
+            QApplication::setKeyboardInputInterval(i == 0 ? 0 : 60000);
+            const auto key = static_cast<Qt::Key>(typed[i].toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Click, list, key, QString(typed[i]), Qt::NoModifier);
+        }
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.front()->text().toStdString(), c.listFinds);
+        EXPECT_EQ(list->currentItem(), selected.front());
+    }
+    QApplication::setKeyboardInputInterval(interval);
+}
+
+namespace {
+
+// How Qt folds: compatibility decomposition, no marks, case folded; then the
+// base letters the command line has always used ("ø" as "o", "ß" as "ss").
+std::string QtFolded(const QString& text)
+{
+    QString folded;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    }
+    static const std::map<char16_t, const char*> kBase = {
+        {u'\u00E6', "ae"}, {u'\u00F0', "d"}, {u'\u00F8', "o"}, {u'\u00FE', "th"},
+        {u'\u00DF', "ss"}, {u'\u0111', "d"}, {u'\u0127', "h"}, {u'\u0131', "i"},
+        {u'\u0138', "k"},  {u'\u0142', "l"}, {u'\u014B', "n"}, {u'\u0153', "oe"},
+        {u'\u0167', "t"},
+    };
+    std::string out;
+    for (const QChar c : folded.toCaseFolded()) {
+        const auto base = kBase.find(c.unicode());
+        out += base != kBase.end() ? std::string(base->second) : QString(c).toStdString();
+    }
+    return out;
+}
+
+} // namespace
+
+// The lists folded their texts with Qt; the matcher they share with the
+// command line must fold at least as much, in every shipped language.
+TEST(NameFolding, FoldsAtLeastAsQtDidOnEveryListAndLetter)
+{
+    for (const char* language : {"", "de", "el", "es", "fr", "it"}) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        if (*language) {
+            ASSERT_TRUE(translator.load(
+                QStringLiteral(":/i18n/mensor_%1.qm").arg(QLatin1StringView(language))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        for (TMeasureCategory category : kAllCategories) {
+            for (const QString& key : MeasureKeys(category)) {
+                const QString shown = MeasureCaption(key);
+                EXPECT_EQ(FoldName(shown.toStdString()), QtFolded(shown)) << shown.toStdString();
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // Letters the tables leave as they are; no list has them.
+    const QString unfolded = QStringLiteral(
+        "\u1D2D\u00BC\u00BD\u00BE\u0181\u0186\u0189\u018A\u018E\u018F\u0190\u0193\u0194\u0196"
+        "\u0197\u019C\u019D\u019F\u01A6\u01A9\u01AE\u01B1\u01B2\u01B7\u01EE\u01EF\u01F6"
+        "\u01F7\u0220\u023A\u023D\u023E\u0243\u0244\u0245\u037F\u0387\u03CF\u03FD\u03FE"
+        "\u03FF");
+    const std::pair<char32_t, char32_t> ranges[] = {
+        {0x20, 0x24F}, {0x300, 0x3FF}, {0x1D2C, 0x1D6A}, {0x2000, 0x200A}, {0xFF01, 0xFF5E}};
+    for (const auto& [first, last] : ranges) {
+        for (char32_t c = first; c <= last; ++c) {
+            const QString text = QString::fromUcs4(&c, 1);
+            const std::string expected = QtFolded(text);
+            const bool superscript = c >= 0x1D2C && c <= 0x1D6A;
+            if (c == 0x13F || c == 0x140 || c == 0x149) // Qt's "l·" and "ʼn"
+                EXPECT_EQ(FoldName(text.toStdString()), c == 0x149 ? "n" : "l");
+            else if (unfolded.contains(text) ||
+                     (superscript && !QString::fromStdString(expected).isEmpty() &&
+                      expected.front() & 0x80))
+                EXPECT_EQ(FoldName(text.toStdString()), text.toStdString());
+            else
+                EXPECT_EQ(FoldName(text.toStdString()), expected)
+                    << "U+" << std::hex << static_cast<unsigned>(c);
+        }
+    }
 }
 
 TEST_F(KeyboardTest, FocusIsVisibleOnListsScrollBarAndFlatButtons)
