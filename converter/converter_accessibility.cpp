@@ -2,10 +2,10 @@
 // panel, spoken names for the symbol captions, the ornaments left out.
 #include "converter/converter_window.h"
 #include "converter/core/cycle_rules.h"
-#include "converter/result_teller.h"
 #include "ui_converter_window.h"
-#include "widgets/accessibility.h"
-#include "widgets/announcer.h"
+#include "widgets/accessible/announcer.h"
+#include "widgets/accessible/marks.h"
+#include "widgets/accessible/result_teller.h"
 #include "widgets/focus_ring.h"
 
 namespace mensor {
@@ -141,7 +141,7 @@ void ConverterWindow::setUpAccessibility()
 
 void ConverterWindow::setUpResultTeller()
 {
-    m_resultTeller = new ResultTeller(*m_ui->EditTo, *m_announcer, this);
+    m_resultTeller = new ResultTeller(*m_ui->EditTo, *m_announcer, *m_env.clock, this);
     const auto acted = [this] {
         m_resultTeller->userActed();
     };

@@ -4,8 +4,8 @@
 #include "converter/converter_window.h"
 #include "converter/core/cycle_rules.h"
 #include "ui_converter_window.h"
-#include "widgets/accessibility.h"
-#include "widgets/announcer.h"
+#include "widgets/accessible/announcer.h"
+#include "widgets/accessible/marks.h"
 #include "widgets/plain_text.h"
 #include "widgets/text_fit.h"
 

@@ -10,7 +10,7 @@
 #include "converter/keyboard.h"
 #include "converter/theme_controller.h"
 #include "ui_converter_window.h"
-#include "widgets/accessible_names.h"
+#include "widgets/accessible/control_names.h"
 #include "widgets/fill_colors.h"
 #include "widgets/focus_ring.h"
 #include "widgets/link_label.h"
