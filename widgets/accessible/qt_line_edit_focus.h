@@ -7,7 +7,8 @@ class QLineEdit;
 namespace mensor {
 
 // What select_after_focus.cpp relies on in Qt's QLineEdit, in one place (the
-// same in Qt 6.4 to 6.8; tests/gui/qt_reliance_test.cpp checks it):
+// same in Qt 6.4 to 6.8; tests/gui/qt_reliance_test.cpp checks the reasons,
+// tests/atspi/qt_focus_order.cpp the order on a live bridge):
 // - focusInEvent() selects the whole text for the reasons below, and for no
 //   other, while the focus-in event is handled, that is before
 //   QWidget::setFocus() reports the focus to assistive technology;
