@@ -1,6 +1,6 @@
 #include "widgets/measure_list_box.h"
 
-#include "widgets/qt_item_view_entry.h"
+#include "widgets/qt_list_view.h"
 
 #include <QAccessible>
 
@@ -78,9 +78,8 @@ void MeasureListBox::tellFocusedRow()
     const QModelIndex current = currentIndex();
     if (!hasFocus() || !current.isValid() || !QAccessible::isActive())
         return;
-    // Rows map one to one onto the list's accessible children.
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(current.row());
+    focus.setChild(AccessibleChildOfRow(*this, current.row()));
     QAccessible::updateAccessibility(&focus);
 }
 

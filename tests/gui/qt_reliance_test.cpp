@@ -6,7 +6,7 @@
 #include "widgets/accessible/factory.h"
 #include "widgets/accessible/marks.h"
 #include "widgets/accessible/qt_line_edit_focus.h"
-#include "widgets/qt_item_view_entry.h"
+#include "widgets/qt_list_view.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -95,7 +95,7 @@ TEST(QtLineEditFocus, OurFocusEventsLeaveTheSelectionAsItWas)
 // MeasureListBox enters a list without a selection without a current row:
 // Qt would put it on the first row, unless told otherwise since the model's
 // last reset.
-TEST(QtItemViewEntry, ACurrentIndexOfNoneKeepsTheFirstRowFromBecomingCurrent)
+TEST(QtListView, ACurrentIndexOfNoneKeepsTheFirstRowFromBecomingCurrent)
 {
     const auto fill = [](QListWidget& list) {
         list.clear();
@@ -115,6 +115,22 @@ TEST(QtItemViewEntry, ACurrentIndexOfNoneKeepsTheFirstRowFromBecomingCurrent)
     fill(list);
     Send(list, QEvent::FocusIn, Qt::TabFocusReason);
     EXPECT_EQ(list.currentRow(), 0) << "each entry asks anew";
+}
+
+// MeasureListBox tells its current row as the focused child of the list.
+TEST(QtListView, AListsAccessibleChildrenAreItsRowsInOrder)
+{
+    QListWidget list;
+    list.addItems(
+        {QStringLiteral("Rome: As"), QStringLiteral("Rome: Pes"), QStringLiteral("Rome: Actus")});
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->childCount(), list.count());
+    for (int row = 0; row < list.count(); ++row) {
+        QAccessibleInterface* child = face->child(AccessibleChildOfRow(list, row));
+        ASSERT_NE(child, nullptr) << row;
+        EXPECT_EQ(child->text(QAccessible::Name), list.item(row)->text());
+    }
 }
 
 // A pane, grouping or window lists the children Qt lists for it, which

@@ -1,12 +1,17 @@
-#include "widgets/qt_item_view_entry.h"
+#include "widgets/qt_list_view.h"
 
-#include <QAbstractItemView>
+#include <QListView>
 
 namespace mensor {
 
 void KeepNoCurrentRowOnEntry(QAbstractItemView& view)
 {
     view.setCurrentIndex(QModelIndex());
+}
+
+int AccessibleChildOfRow(const QListView&, int row)
+{
+    return row;
 }
 
 } // namespace mensor
