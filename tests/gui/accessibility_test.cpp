@@ -234,10 +234,12 @@ TEST_F(WindowsTest, FieldTextRunsCoverTheWholeText)
 // validators) away.
 TEST_F(WindowsTest, QtDialogsKeepQtsDescriptionOfTheirFields)
 {
-    EXPECT_NE(
-        dynamic_cast<LineEditAccessible*>(Face(find<QLineEdit>(&mensor->converter, "EditFrom"))),
-        nullptr)
-        << "ours keep ours";
+    for (QWidget* window : windows()) {
+        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            EXPECT_NE(dynamic_cast<LineEditAccessible*>(Face(field)), nullptr) << "ours keep ours";
+        }
+    }
     QColorDialog colors;
     colors.setOption(QColorDialog::DontUseNativeDialog);
     QInputDialog input;
