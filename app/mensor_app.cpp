@@ -4,7 +4,7 @@
 #include "app/translation_choice.h"
 #include "converter/category_lists.h"
 #include "converter/fonts.h"
-#include "widgets/accessibility.h"
+#include "widgets/accessible/factory.h"
 #include "widgets/caret_rest.h"
 #include "widgets/picture.h"
 

@@ -5,7 +5,7 @@
 #include "converter/field_text.h"
 #include "environment/environment.h"
 #include "ui_converter_window.h"
-#include "widgets/announcer.h"
+#include "widgets/accessible/announcer.h"
 #include "widgets/plain_text.h"
 #include "widgets/text_fit.h"
 

@@ -4,10 +4,10 @@
 
 #include "converter/category_switch.h"
 #include "converter/core/cycle_rules.h"
-#include "converter/result_teller.h"
 #include "ui_converter_window.h"
-#include "widgets/accessibility.h"
-#include "widgets/announcer.h"
+#include "widgets/accessible/announcer.h"
+#include "widgets/accessible/marks.h"
+#include "widgets/accessible/result_teller.h"
 #include "widgets/focus_ring.h"
 
 #include <QCoreApplication>
@@ -158,10 +158,10 @@ void DescribeConverterWindow(QWidget& window, Ui::ConverterWindow& ui,
     });
 }
 
-ResultTeller* TellResultsOfUserActions(Ui::ConverterWindow& ui, Announcer& announcer,
+ResultTeller* TellResultsOfUserActions(Ui::ConverterWindow& ui, Announcer& announcer, Clock& clock,
                                        QObject* parent)
 {
-    auto* teller = new ResultTeller(*ui.EditTo, announcer, parent);
+    auto* teller = new ResultTeller(*ui.EditTo, announcer, clock, parent);
     const auto acted = [teller] {
         teller->userActed();
     };

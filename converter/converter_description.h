@@ -10,6 +10,7 @@ class ConverterWindow;
 namespace mensor {
 
 class Announcer;
+class Clock;
 class CategorySwitch;
 class ResultTeller;
 
@@ -22,7 +23,7 @@ void DescribeConverterWindow(QWidget& window, Ui::ConverterWindow& ui,
 
 // Tells a screen reader the result that settles after the user's own action
 // on the value, the lists, the exactness or the buttons.
-ResultTeller* TellResultsOfUserActions(Ui::ConverterWindow& ui, Announcer& announcer,
+ResultTeller* TellResultsOfUserActions(Ui::ConverterWindow& ui, Announcer& announcer, Clock& clock,
                                        QObject* parent);
 
 } // namespace mensor

@@ -16,9 +16,9 @@
 #include "converter/theme_controller.h"
 #include "converter/value_actions.h"
 #include "ui_converter_window.h"
-#include "widgets/accessibility.h"
-#include "widgets/accessible_names.h"
-#include "widgets/announcer.h"
+#include "widgets/accessible/announcer.h"
+#include "widgets/accessible/control_names.h"
+#include "widgets/accessible/marks.h"
 #include "widgets/fill_colors.h"
 #include "widgets/focus_ring.h"
 #include "widgets/link_label.h"
@@ -93,7 +93,7 @@ ConverterWindow::ConverterWindow(Environment environment, const QString& languag
     FitControlCaptions(
         this, {m_ui->JLabelHelp, m_ui->JLabelHelpShade, m_ui->LabelTitle, m_ui->LabelCycleMessage});
     // Only what the user does from now on is told: not what the start restored.
-    TellResultsOfUserActions(*m_ui, *m_announcer, this);
+    TellResultsOfUserActions(*m_ui, *m_announcer, *m_env.clock, this);
     m_ticker->start();
 }
 

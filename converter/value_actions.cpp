@@ -7,7 +7,7 @@
 #include "converter/keyboard.h"
 #include "environment/environment.h"
 #include "ui_converter_window.h"
-#include "widgets/announcer.h"
+#include "widgets/accessible/announcer.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

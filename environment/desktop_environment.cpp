@@ -1,8 +1,6 @@
 #include "environment/desktop_environment.h"
 
 #include "config/file_locations.h"
-#include "config/installation.h"
-#include "converter/core/settings_file.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,12 +8,9 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace mensor {
 

@@ -2,7 +2,7 @@
 
 #include "side/side_accessibility.h"
 #include "ui_note_window.h"
-#include "widgets/accessible_names.h"
+#include "widgets/accessible/control_names.h"
 #include "widgets/fill_colors.h"
 #include "widgets/text_fit.h"
 #include "widgets/window_drag.h"

@@ -4,7 +4,7 @@
 #include "ui_note_window.h"
 #include "ui_suggestion_window.h"
 #include "ui_support_window.h"
-#include "widgets/accessibility.h"
+#include "widgets/accessible/marks.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 #include "environment/environment.h"
 #include "side/side_accessibility.h"
 #include "ui_support_window.h"
-#include "widgets/accessible_names.h"
+#include "widgets/accessible/control_names.h"
 #include "widgets/fill_colors.h"
 #include "widgets/picture.h"
 #include "widgets/plain_text.h"

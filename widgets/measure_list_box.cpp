@@ -1,5 +1,7 @@
 #include "widgets/measure_list_box.h"
 
+#include "widgets/qt_list_view.h"
+
 #include <QAccessible>
 
 namespace mensor {
@@ -50,11 +52,10 @@ void MeasureListBox::selectionChanged(const QItemSelection& selected,
 void MeasureListBox::focusInEvent(QFocusEvent* event)
 {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
-    // Qt puts the keyboard cursor on the first row of a view entered without
-    // one, unless a cursor was set, even none: a screen reader would speak
-    // that row as the chosen measure.
+    // Qt would put the keyboard cursor on the first row: a screen reader
+    // would speak that row as the chosen measure.
     if (selected.isEmpty())
-        setCurrentIndex(QModelIndex());
+        KeepNoCurrentRowOnEntry(*this);
     else if (selected.front() != currentIndex())
         selectionModel()->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
     QListWidget::focusInEvent(event);
@@ -77,9 +78,8 @@ void MeasureListBox::tellFocusedRow()
     const QModelIndex current = currentIndex();
     if (!hasFocus() || !current.isValid() || !QAccessible::isActive())
         return;
-    // Rows map one to one onto the list's accessible children.
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(current.row());
+    focus.setChild(AccessibleChildOfRow(*this, current.row()));
     QAccessible::updateAccessibility(&focus);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/announcer.h"
+#include "widgets/accessible/announcer.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -4,9 +4,12 @@
 #include "app/mensor_app.h"
 #include "tests/gui/accessibility_fixture.h"
 #include "tests/gui/converter_fixture.h"
+#include "widgets/accessible/line_edit_accessible.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
@@ -222,6 +225,33 @@ TEST_F(WindowsTest, FieldTextRunsCoverTheWholeText)
             textFace->attributes(offset, &start, &end);
             EXPECT_EQ(start, 0) << offset;
             EXPECT_EQ(end, text.size()) << offset;
+        }
+    }
+}
+
+// Qt's own dialogs keep Qt's description of their fields: ours is made for
+// the windows' fields, and would take what Qt gives theirs (spin boxes,
+// validators) away.
+TEST_F(WindowsTest, QtDialogsKeepQtsDescriptionOfTheirFields)
+{
+    for (QWidget* window : windows()) {
+        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            EXPECT_NE(dynamic_cast<LineEditAccessible*>(Face(field)), nullptr) << "ours keep ours";
+        }
+    }
+    QColorDialog colors;
+    colors.setOption(QColorDialog::DontUseNativeDialog);
+    QInputDialog input;
+    input.setInputMode(QInputDialog::TextInput);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&colors, &input}) {
+        const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+        ASSERT_FALSE(fields.isEmpty()) << dialog->metaObject()->className();
+        for (QLineEdit* field : fields) {
+            SCOPED_TRACE(dialog->metaObject()->className());
+            QAccessibleInterface* face = Face(field);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(dynamic_cast<LineEditAccessible*>(face), nullptr);
         }
     }
 }

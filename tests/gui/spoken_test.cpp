@@ -5,10 +5,12 @@
 #include "side/support_window.h"
 #include "tests/gui/accessibility_fixture.h"
 #include "tests/gui/converter_fixture.h"
+#include "widgets/accessible/result_teller.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -21,30 +23,116 @@ namespace {
 // Longer than the half second a result takes to settle.
 constexpr int kSettled = 800;
 
+QTimer* SettleTimer(const QObject* owner)
+{
+    return owner->findChild<QTimer*>(QStringLiteral("ResultSettle"));
+}
+
+// What the settle timer comes to when nothing changes for half a second: its
+// timeout, if it runs. Stopped first, as a single shot is once it fires.
+void Settle(const QObject* owner)
+{
+    QTimer* settle = SettleTimer(owner);
+    if (!settle->isActive())
+        return;
+    settle->stop();
+    QMetaObject::invokeMethod(settle, "timeout");
+}
+
 class SpokenTest : public ConverterTest
 {
 protected:
     Announcer* announcer() const { return find<Announcer>("Announcer"); }
-    // Ticks, then lets the result settle with the real timers.
+    void settle() { Settle(converter.get()); }
     void tickAndSettle()
     {
         tick();
-        QTest::qWait(kSettled);
+        settle();
     }
+    void wait(int milliseconds) { fake.clock.time = fake.clock.time.addMSecs(milliseconds); }
+};
+
+// The teller alone, on a window of its own: a result field, an announcer
+// and the fake clock.
+class ResultTellerTest : public ::testing::Test
+{
+protected:
+    ResultTellerTest()
+        : result(new QLineEdit(&window)), announcer(new Announcer(&window)),
+          teller(new ResultTeller(*result, *announcer, clock, &window)), told(announcer)
+    {}
+
+    FakeClock clock;
+    QWidget window;
+    QLineEdit* result;
+    Announcer* announcer;
+    ResultTeller* teller;
+    Told told;
 };
 
 } // namespace
 
+// An action reaches the result of the tick after it, or of the tick after a
+// modal window it opened: up to a second later, not beyond, and not back in
+// time when the clock has been set back.
+TEST_F(ResultTellerTest, AChangeIsToldOnlyWithinASecondOfTheUsersAction)
+{
+    const struct
+    {
+        int afterMilliseconds;
+        bool told;
+    } cases[] = {{0, true}, {1000, true}, {1001, false}, {-1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.afterMilliseconds);
+        const int before = told.shown;
+        teller->userActed();
+        clock.time = clock.time.addMSecs(c.afterMilliseconds);
+        result->setText(QString::number(c.afterMilliseconds) + QStringLiteral(".00"));
+        EXPECT_EQ(SettleTimer(&window)->isActive(), c.told);
+        Settle(&window);
+        EXPECT_EQ(told.shown - before, c.told ? 1 : 0);
+        clock.time = clock.time.addSecs(60);
+    }
+    result->setText(QStringLiteral("7.00"));
+    EXPECT_FALSE(SettleTimer(&window)->isActive()) << "a minute after the last action";
+}
+
+TEST_F(ResultTellerTest, OneActionIsToldOnceThenTheResultIsTheProgramsAgain)
+{
+    teller->userActed();
+    result->setText(QStringLiteral("1.00"));
+    Settle(&window);
+    EXPECT_EQ(told.shown, 1);
+    EXPECT_EQ(told.last, "1.00");
+    result->setText(QStringLiteral("2.00"));
+    EXPECT_FALSE(SettleTimer(&window)->isActive()) << "the action has been answered";
+}
+
+// The real timer, end to end: a new result is told half a second after it
+// settled, by itself.
+TEST_F(SpokenTest, ANewResultIsToldByTheRealTimerOnceItSettles)
+{
+    showActusInMeters();
+    settle();
+    Told told(announcer());
+    select("ListBoxTo", QStringLiteral("Today: Metric Centimeter"));
+    tick();
+    EXPECT_EQ(told.shown, 0) << "not before it has settled";
+    QTest::qWait(kSettled);
+    EXPECT_EQ(told.shown, 1);
+    EXPECT_EQ(told.last, "3552.00");
+}
+
 TEST_F(SpokenTest, ANewResultIsToldOnceAfterItSettles)
 {
     showActusInMeters();
-    QTest::qWait(kSettled);
+    settle();
     Told told(announcer());
     select("ListBoxTo", QStringLiteral("Today: Metric Centimeter"));
     tick();
     tick();
     EXPECT_EQ(told.shown, 0) << "not before it has settled";
-    QTest::qWait(kSettled);
+    settle();
     EXPECT_EQ(told.shown, 1);
     EXPECT_EQ(told.last, "3552.00") << "the whole result";
     tickAndSettle();
@@ -58,7 +146,7 @@ TEST_F(SpokenTest, ANewResultIsToldOnceAfterItSettles)
         QTest::keyClicks(input, QLatin1String(digit));
         tick();
     }
-    QTest::qWait(kSettled);
+    settle();
     EXPECT_EQ(told.shown, 2);
     EXPECT_EQ(told.last, "436896.00");
 }
@@ -68,19 +156,19 @@ TEST_F(SpokenTest, ANewResultIsToldOnceAfterItSettles)
 TEST_F(SpokenTest, AResultHeldBackByAModalWindowWaitsForItWithoutWaking)
 {
     showActusInMeters();
-    QTest::qWait(kSettled);
+    settle();
     Told told(announcer());
     QDialog modal(converter.get());
     select("ListBoxTo", QStringLiteral("Today: Metric Centimeter"));
     tick();
     modal.open();
     ASSERT_EQ(QApplication::activeModalWidget(), &modal);
-    QTest::qWait(kSettled);
+    settle();
     EXPECT_EQ(told.shown, 0);
-    EXPECT_FALSE(converter->findChild<QTimer*>(QStringLiteral("ResultSettle"))->isActive())
+    EXPECT_FALSE(SettleTimer(converter.get())->isActive())
         << "nothing wakes while the modal window is open";
     modal.close();
-    QTest::qWait(kSettled);
+    settle();
     EXPECT_EQ(told.shown, 1);
     EXPECT_EQ(told.last, "3552.00");
 }
@@ -89,7 +177,8 @@ TEST_F(SpokenTest, ResultsNobodyAskedForOrThatTheFieldTellsAreNotAnnounced)
 {
     // A result restored at start comes with no action of the user.
     showActusInMeters();
-    QTest::qWait(1200); // the clicks above are long past
+    settle();
+    wait(1200); // the clicks above are long past
     Told told(announcer());
     converter->setInstallation(SampleInstallation());
     setInput(QStringLiteral("2")); // set by the program, not typed

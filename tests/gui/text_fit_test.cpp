@@ -6,7 +6,7 @@
 #include "converter/chrome/about_panel.h"
 #include "tests/gui/fakes.h"
 #include "tests/gui/pseudo_language.h"
-#include "widgets/accessibility_marks.h"
+#include "widgets/accessible/marks.h"
 #include "widgets/flat_color_button.h"
 #include "widgets/glossy_button.h"
 #include "widgets/picture.h"

@@ -1,6 +1,7 @@
-#include "converter/result_teller.h"
+#include "widgets/accessible/result_teller.h"
 
-#include "widgets/announcer.h"
+#include "environment/environment.h"
+#include "widgets/accessible/announcer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,8 +19,9 @@ constexpr qint64 kActionReachMilliseconds = 1000;
 
 } // namespace
 
-ResultTeller::ResultTeller(QLineEdit& result, Announcer& announcer, QObject* parent)
-    : QObject(parent), m_result(result), m_announcer(announcer), m_settle(new QTimer(this))
+ResultTeller::ResultTeller(QLineEdit& result, Announcer& announcer, Clock& clock, QObject* parent)
+    : QObject(parent), m_result(result), m_announcer(announcer), m_clock(clock),
+      m_settle(new QTimer(this))
 {
     m_settle->setObjectName(QStringLiteral("ResultSettle"));
     m_settle->setSingleShot(true);
@@ -43,12 +45,16 @@ bool ResultTeller::eventFilter(QObject* watched, QEvent* event)
 
 void ResultTeller::userActed()
 {
-    m_sinceAction.start();
+    m_actedAt = m_clock.now();
 }
 
 void ResultTeller::resultChanged()
 {
-    if (m_sinceAction.isValid() && m_sinceAction.elapsed() <= kActionReachMilliseconds)
+    if (!m_actedAt.isValid())
+        return;
+    // A clock set back since the action leaves the action out of reach.
+    const qint64 since = m_actedAt.msecsTo(m_clock.now());
+    if (since >= 0 && since <= kActionReachMilliseconds)
         m_settle->start();
 }
 
@@ -61,7 +67,7 @@ void ResultTeller::tell()
         m_waitsForModal = true;
         return;
     }
-    m_sinceAction.invalidate();
+    m_actedAt = QDateTime();
     const QString text = m_result.text();
     if (!text.isEmpty() && !m_result.hasFocus())
         m_announcer.announce(text);

@@ -1,4 +1,4 @@
-#include "widgets/accessible_line_edit.h"
+#include "widgets/accessible/line_edit_accessible.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

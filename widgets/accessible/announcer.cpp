@@ -1,6 +1,6 @@
-#include "widgets/announcer.h"
+#include "widgets/accessible/announcer.h"
 
-#include "widgets/accessibility.h"
+#include "widgets/accessible/marks.h"
 
 #include <QAccessible>
 #include <QTimer>

@@ -1,6 +1,7 @@
-#include "widgets/accessible_names.h"
+#include "widgets/accessible/control_names.h"
 
-#include "widgets/accessibility.h"
+#include "widgets/accessible/marks.h"
+#include "widgets/accessible/select_after_focus.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -37,6 +38,8 @@ bool HasCaption(const QWidget* widget)
 void NameControlsForScreenReaders(QWidget* window)
 {
     SelectFieldsAfterTheirFocus(window);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        MarkOwnField(field);
     // Decided by kind, without asking the accessibility layer: that would load
     // its plugins at every start, also for the many users who never need it.
     for (QWidget* widget : window->findChildren<QWidget*>()) {

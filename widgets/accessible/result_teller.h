@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QObject>
 
 class QLineEdit;
@@ -9,17 +9,18 @@ class QTimer;
 namespace mensor {
 
 class Announcer;
+class Clock;
 
 // Tells a screen reader the new result once it has settled after the user's
 // own action (a measure picked, the value typed, the exactness moved, a
 // button pressed), half a second after its last change: not at every tick,
 // not for a change nobody asked for (the result a restored conversion shows
 // at start), and not where the result field has the focus, which tells its
-// text itself.
+// text itself. The time since the action is read from `clock`.
 class ResultTeller : public QObject
 {
 public:
-    ResultTeller(QLineEdit& result, Announcer& announcer, QObject* parent);
+    ResultTeller(QLineEdit& result, Announcer& announcer, Clock& clock, QObject* parent);
 
     // The user did something that may change the result.
     void userActed();
@@ -33,8 +34,9 @@ private:
 
     QLineEdit& m_result;
     Announcer& m_announcer;
+    Clock& m_clock;
     QTimer* m_settle;
-    QElapsedTimer m_sinceAction;  // invalid until the user acts
+    QDateTime m_actedAt;          // invalid until the user acts
     bool m_waitsForModal = false; // a modal window held the news back
 };
 
