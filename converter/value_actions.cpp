@@ -17,9 +17,10 @@ namespace mensor {
 
 ValueActions::ValueActions(Ui::ConverterWindow& ui, const ConversionTicker& ticker,
                            Clipboard& clipboard, Announcer& announcer, QObject* parent)
-    : QObject(parent), m_ui(ui), m_ticker(ticker), m_clipboard(clipboard), m_announcer(announcer)
+    : QObject(parent), m_ui(ui), m_input(ui.EditFrom), m_ticker(ticker), m_clipboard(clipboard),
+      m_announcer(announcer)
 {
-    m_ui.EditFrom->installEventFilter(this);
+    m_input->installEventFilter(this);
     connect(m_ui.EditTo, &QLineEdit::textChanged, this, &ValueActions::enableResultButtons);
     const std::pair<QAbstractButton*, void (ValueActions::*)()> clicks[] = {
         {m_ui.ButtonResetFrom, &ValueActions::resetValue},
@@ -40,10 +41,10 @@ ValueActions::ValueActions(Ui::ConverterWindow& ui, const ConversionTicker& tick
 
 bool ValueActions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_ui.EditFrom)
+    if (watched != m_input)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ContextMenu) {
-        QMenu* menu = CreateInputContextMenu(m_ui.EditFrom);
+        QMenu* menu = CreateInputContextMenu(m_input);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
@@ -61,7 +62,7 @@ bool ValueActions::eventFilter(QObject* watched, QEvent* event)
 
 bool ValueActions::acceptsTyped(QChar typed) const
 {
-    QLineEdit* edit = m_ui.EditFrom;
+    const QLineEdit* edit = m_input;
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     return AcceptsTypedCharacter(typed, edit->text(), caret, m_ticker.separator());
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QLineEdit;
+
 namespace Ui {
 class ConverterWindow;
 }
@@ -39,6 +41,9 @@ private:
     bool acceptsTyped(QChar typed) const;
 
     Ui::ConverterWindow& m_ui;
+    // The value field, kept apart from the form: its events still come while
+    // the window's children go, after the form itself has gone.
+    QLineEdit* m_input;
     const ConversionTicker& m_ticker;
     Clipboard& m_clipboard;
     Announcer& m_announcer;
