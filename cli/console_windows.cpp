@@ -130,7 +130,7 @@ bool Write(HANDLE handle, std::string_view text, std::string& reason)
 
 // A console's input as UTF-8: a character of it takes at most three bytes,
 // a surrogate pair four; a high surrogate at the end waits for its partner.
-long long ReadConsole(HANDLE input, char* buffer, std::size_t size, std::string& reason)
+long long ReadConsoleText(HANDLE input, char* buffer, std::size_t size, std::string& reason)
 {
     static bool s_atEnd = false;
     static wchar_t s_pending = 0;
@@ -203,7 +203,7 @@ long long ReadInput(char* buffer, std::size_t size, std::string& reason)
     } else if (input == nullptr || input == INVALID_HANDLE_VALUE) {
         result = 0; // no standard input is an empty one
     } else if (IsConsole(input)) {
-        result = ReadConsole(input, buffer, size, reason);
+        result = ReadConsoleText(input, buffer, size, reason);
     } else {
         DWORD count = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1 << 20));

@@ -55,22 +55,16 @@ echo "qt.sh: building Qt $version for Windows (about 65 CPU-minutes)" >&2
     ../src/configure -prefix "$prefix" -qt-host-path /usr -release -shared \
         -nomake examples -nomake tests -no-dbus -no-opengl -no-feature-vulkan \
         -no-feature-sql -no-feature-printsupport -no-feature-concurrent -no-feature-xml \
-        -no-feature-network -no-feature-tabletevent -no-feature-androiddeployqt \
-        -no-icu -no-openssl -no-feature-zstd -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre \
+        -no-feature-tabletevent -no-feature-androiddeployqt \
+        -no-icu -no-openssl -schannel -no-feature-zstd -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre \
         -qt-harfbuzz -qt-freetype -qt-doubleconversion -- -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$here/../../../cmake/x86_64-w64-mingw32.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 ||
     { tail -30 "$work/configure.log" >&2; exit 1; }
-targets=(Core Gui Widgets Test EntryPointPrivate QWindowsIntegrationPlugin QOffscreenIntegrationPlugin
-    QWindowsVistaStylePlugin)
-cmake --build "$work/build" -j "$(nproc)" --target "${targets[@]}" >"$work/build.log" 2>&1 ||
+cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 ||
     { tail -30 "$work/build.log" >&2; exit 1; }
-# What was built, installed by component; the rest of qtbase was not built.
-for component in Core Gui Widgets Test EntryPointPrivate QWindowsIntegrationPlugin \
-    QOffscreenIntegrationPlugin QWindowsVistaStylePlugin; do
-    cmake --install "$work/build" --component "$component" >/dev/null 2>&1 || true
-done
-cmake --install "$work/build" >/dev/null 2>&1 || true
+cmake --install "$work/build" >"$work/install.log" 2>&1 ||
+    { tail -30 "$work/install.log" >&2; exit 1; }
 find "$prefix" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 echo "$version" >"$prefix/.complete"
 rm -rf "$work"
