@@ -106,7 +106,11 @@ bool Write(HANDLE handle, std::string_view text, std::string& reason)
         std::size_t done = 0;
         while (done < wide.size()) {
             DWORD written = 0;
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));
+            DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));
+            // A surrogate pair stays in one piece.
+            if (chunk > 1 && done + chunk < wide.size() && wide[done + chunk - 1] >= 0xD800 &&
+                wide[done + chunk - 1] < 0xDC00)
+                --chunk;
             if (!WriteConsoleW(handle, wide.data() + done, chunk, &written, nullptr) ||
                 written == 0) {
                 reason = Reason(GetLastError());

@@ -46,4 +46,4 @@ rm -rf "$download" "$dest"
 mkdir -p "$download"
 (cd "$download" && apt-get "${apt_options[@]}" -qq --download-only source "$package=$version" >&2)
 dpkg-source -x "$download"/*.dsc "$dest" >"$download.log" 2>&1 || { cat "$download.log" >&2; exit 1; }
-rm -rf "$download"
+rm -rf "$download" "$download.log"
