@@ -16,7 +16,7 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libmpfr-dev \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build test sanitize bench fuzz fuzz-build fuzz-replay package package-test \
-        test-debian13 package-test-debian13 test-arm64 run format clean
+        test-debian13 package-test-debian13 test-arm64 test-win64 win64-curl run format clean
 
 all: build
 
@@ -210,6 +210,46 @@ test-arm64:
 	@cd $(ARM64_DIR) && ctest --output-on-failure -j $(JOBS)
 	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(ARM64_DIR)/bin/mensor2-convert \
 	  qemu-aarch64
+
+# 64-bit Windows: the conversion engine, mensor2-convert, the converter's Qt
+# Core parts and their tests cross-built with Debian's MinGW-w64 compiler and
+# run under Wine in a prefix of the build folder's own; then mensor2-convert.exe
+# is compared with this build's mensor2-convert like the arm64 one. Qt for
+# Windows comes from the prebuilt archive in WIN64_QT_ARCHIVE when its
+# checksum is the accepted one, else it is built from Debian's qt6-base source
+# (about 65 CPU-minutes); libcurl (for the mail module) from Debian's curl
+# source, GoogleTest from /usr/src/googletest. All three are kept in
+# WIN64_CACHE, outside the build folders, for later runs.
+WIN64_DEPS := g++-mingw-w64-x86-64-posix wine64 dpkg-dev xz-utils
+WIN64_DIR ?= build-win64
+WIN64_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/mensor2-win64
+WIN64_QT_ARCHIVE ?= ../shared/windows
+WIN64_WINE = tests/cross/win64/wine.sh $(abspath $(WIN64_DIR))/wine --dlls=
+# Where the settings and installation files lie follows the Linux layout so
+# far; Windows' (beside Mensor2.exe) comes with the window.
+WIN64_NOT_YET := FileLocations.LocationFollowsTheProgramName|FileLocations.InstalledProgramsKeepTheirSettingsInTheUsersFolder|Installation.RelativeCertificateFileLiesBesideTheInstallationFile
+
+# libcurl for Windows alone (the mail module needs it).
+win64-curl:
+	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(WIN64_DEPS)"
+	@tests/cross/win64/curl.sh $(WIN64_CACHE)
+
+test-win64:
+	@$(MAKE) --no-print-directory configure DEPS="$(DEPS) $(WIN64_DEPS)"
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mensor2-convert
+	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
+	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
+	  gtest=$$(tests/cross/win64/gtest.sh $(WIN64_CACHE)) && \
+	  cmake -S . -B $(WIN64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+	    -DMENSOR_BUILD_GUI=OFF -DMENSOR_BUILD_QT_CORE=ON \
+	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl;$$gtest" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
+	    $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(WIN64_DIR) -j $(JOBS) --target core_tests mensor2-convert mensor2-smtp
+	@cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS) -L core -E '^(build\.|l10n\.|$(WIN64_NOT_YET))'; \
+	  status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
+	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(WIN64_DIR)/bin/mensor2-convert.exe \
+	  $(WIN64_WINE); status=$$?; $(WIN64_WINE) stop; exit $$status
 
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON

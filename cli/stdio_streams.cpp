@@ -1,40 +1,21 @@
 #include "cli/stdio_streams.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "cli/console.h"
+
 #include <cstring>
-#include <poll.h>
-#include <unistd.h>
 
 namespace mensor::cli {
-
-namespace {
-
-// Reads what standard input has, waiting for it; -1 with errno on failure.
-ssize_t ReadInput(char* buffer, std::size_t size)
-{
-    for (;;) {
-        const ssize_t count = read(STDIN_FILENO, buffer, size);
-        if (count >= 0)
-            return count;
-        if (errno == EINTR)
-            continue; // a signal handled during the wait is no failure
-        if (errno != EAGAIN && errno != EWOULDBLOCK)
-            return -1;
-        // Input left non-blocking by whoever feeds us: wait until it has data.
-        pollfd ready{STDIN_FILENO, POLLIN, 0};
-        if (poll(&ready, 1, -1) < 0 && errno != EINTR)
-            return -1;
-    }
-}
-
-} // namespace
 
 bool StdioStreams::ReadLine(std::string& line)
 {
     line.clear();
     if (!m_failure.empty())
         return false;
+    // Ctrl+C ends a batch between two lines, whatever input is still waiting.
+    if (console::Interrupted()) {
+        Fail("interrupted", {});
+        return false;
+    }
     if (!m_input)
         m_input = std::make_unique<char[]>(kInputSize);
     for (;;) {
@@ -50,13 +31,15 @@ bool StdioStreams::ReadLine(std::string& line)
         m_begin = m_end = 0;
         if (m_atEnd)
             return !line.empty(); // a last line without its line break
-        if (std::fflush(stdout) != 0) {
-            Fail("write error", errno);
+        if (!Flush())
             return false;
-        }
-        const ssize_t count = ReadInput(m_input.get(), kInputSize);
+        std::string reason;
+        const long long count = console::ReadInput(m_input.get(), kInputSize, reason);
         if (count < 0) {
-            Fail("read error", errno);
+            if (console::Interrupted())
+                Fail("interrupted", {});
+            else
+                Fail("read error", reason);
             return false;
         }
         if (count == 0)
@@ -71,15 +54,16 @@ void StdioStreams::Out(std::string_view text)
     if (!m_failure.empty() || m_finished)
         return; // the output is incomplete already, and the run ends with that
     m_wrote = true;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
-        Fail("write error", errno);
+    m_output.append(text);
+    if (m_output.size() >= kOutputSize)
+        Flush();
 }
 
 void StdioStreams::Err(std::string_view text)
 {
     // Only failures go here, and the exit status tells of them even when this
     // text is lost.
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    console::WriteError(text);
 }
 
 std::string StdioStreams::Finish()
@@ -87,22 +71,35 @@ std::string StdioStreams::Finish()
     if (m_finished)
         return m_failure;
     m_finished = true;
-    if (m_failure.empty() && (std::fflush(stdout) != 0 || std::ferror(stdout)))
-        Fail("write error", errno);
-    // Some file systems report a lost write only when the file is closed. An
-    // output closed from the start fails only if something was written to it.
-    if (std::fclose(stdout) != 0 && (m_wrote || errno != EBADF))
-        Fail("write error", errno);
+    // What the converter wrote is whole lines; an interrupted run still
+    // delivers them.
+    if (Flush() && console::Interrupted())
+        Fail("interrupted", {});
+    std::string reason;
+    if (!console::CloseOutput(m_wrote, reason))
+        Fail("write error", reason);
     return m_failure;
 }
 
-void StdioStreams::Fail(std::string_view what, int error)
+bool StdioStreams::Flush()
+{
+    if (m_output.empty() || !m_failure.empty())
+        return m_failure.empty();
+    std::string reason;
+    const bool written = console::WriteOutput(m_output, reason);
+    m_output.clear();
+    if (!written)
+        Fail("write error", reason);
+    return written;
+}
+
+void StdioStreams::Fail(std::string_view what, std::string_view reason)
 {
     if (!m_failure.empty())
         return;
     m_failure = what;
-    if (error != 0)
-        m_failure.append(": ").append(std::strerror(error));
+    if (!reason.empty())
+        m_failure.append(": ").append(reason);
 }
 
 } // namespace mensor::cli

@@ -7,10 +7,12 @@
 
 namespace mensor::cli {
 
-// The converter's streams on the process's standard input, output and error.
-// Output waits in stdio's buffer until input would block, so a batch pays one
-// write per buffer, while a program feeding lines one by one still gets each
-// answer before it sends the next line. Finish closes standard output.
+// The converter's streams on the process's standard input, output and error
+// (cli/console.h). Output waits in a buffer until input would block, so a
+// batch pays one write per buffer, while a program feeding lines one by one
+// still gets each answer before it sends the next line; the buffer holds
+// whole lines only. Finish closes standard output. A run ended by Ctrl+C
+// fails with "interrupted".
 class StdioStreams final : public CliStreams
 {
 public:
@@ -20,9 +22,12 @@ public:
     std::string Finish() override;
 
 private:
-    void Fail(std::string_view what, int error); // keeps the first failure only
+    bool Flush();                                              // false once writing has failed
+    void Fail(std::string_view what, std::string_view reason); // keeps the first failure only
 
     static constexpr std::size_t kInputSize = 1 << 16;
+    static constexpr std::size_t kOutputSize = 1 << 16;
+    std::string m_output;            // whole lines not yet written
     std::unique_ptr<char[]> m_input; // allocated on the first line read
     std::size_t m_begin = 0;         // unread input is [m_begin, m_end)
     std::size_t m_end = 0;

@@ -9,6 +9,9 @@
 #if MENSOR_X87_EXTENDED && defined(__GLIBC__)
 #include <clocale>
 #include <locale.h>
+#elif MENSOR_X87_EXTENDED && defined(_WIN32)
+#include <clocale>
+#include <cstring>
 #endif
 
 namespace mensor {
@@ -21,7 +24,7 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-#if MENSOR_X87_EXTENDED && !defined(__GLIBC__)
+#if MENSOR_X87_EXTENDED && !defined(__GLIBC__) && !defined(_WIN32)
 // Whether an out-of-range `canonical` lies above the range rather than below
 // it: its first significant digit stands at a power of ten of 0 or more.
 bool AboveRange(const std::string& canonical)
@@ -59,6 +62,19 @@ long double ReadWithLibrary(const std::string& canonical)
     // One "C" locale for the whole run: strtold alone would follow setlocale().
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtold_l(canonical.c_str(), nullptr, cLocale);
+#elif defined(_WIN32)
+    // MinGW's strtold is correctly rounded, as glibc's is, but the Windows C
+    // library has no strtold_l: it reads with the locale's decimal point, so
+    // the text gets that one. (MinGW's std::from_chars reads a long double
+    // through a double, losing 11 bits.) Out of range it gives HUGE_VALL or
+    // zero with the right sign.
+    const char* point = std::localeconv()->decimal_point;
+    if (point == nullptr || std::strcmp(point, ".") == 0)
+        return std::strtold(canonical.c_str(), nullptr);
+    std::string text = canonical;
+    if (const std::size_t dot = text.find('.'); dot != std::string::npos)
+        text.replace(dot, 1, point);
+    return std::strtold(text.c_str(), nullptr);
 #else
     long double value = 0;
     const char* first = canonical.data();

@@ -121,11 +121,17 @@ TEST(TextToExtended, RoundsCorrectlyToExtendedPrecision)
 TEST(TextToExtended, IgnoresTheProcessLocale)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
+#ifdef _WIN32
+    // Windows has its locales built in, named its own way.
+    const bool commaLocale = std::setlocale(LC_NUMERIC, "German_Germany.1252") != nullptr;
+    ASSERT_TRUE(commaLocale) << "no German locale";
+#else
     // The build makes de_DE.UTF-8 for the tests; glibc looks in LOCPATH first.
     ::setenv("LOCPATH", MENSOR_TEST_LOCALES, 1);
     const bool commaLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     ::unsetenv("LOCPATH");
     ASSERT_TRUE(commaLocale) << "the test locale " MENSOR_TEST_LOCALES "/de_DE.UTF-8 is missing";
+#endif
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     ExpectReads("1.5", ".", 1.5);
     EXPECT_EQ(FormatResult(1.5, 1), "1.5");

@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace mensor;
 
@@ -288,11 +290,17 @@ TEST(SettingsFile, AccessFailuresAreReportedNotApplied)
     Write(folder.filePath("plain"), "x");
     const QString belowAFile = folder.filePath("plain/Mensor2.ini");
 
+#ifdef _WIN32
+    // Windows has no named pipes among files.
+    const QString pipe;
+    for (const QString& path : {folderInPlace, belowAFile}) {
+#else
     // A pipe would block the start if it were opened.
     const QString pipe = folder.filePath("pipe.ini");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
     for (const QString& path : {folderInPlace, belowAFile, pipe}) {
+#endif
         SCOPED_TRACE(path.toStdString());
         const SettingsLoad load = LoadSettingsFile(path, Sample(), SettingsValues{});
         EXPECT_EQ(load.outcome, SettingsLoad::Failed);
@@ -311,6 +319,9 @@ TEST(SettingsFile, FailedSaveKeepsTheOldFileWhole)
     const QString path = folder.filePath("Mensor2.ini");
     Write(path, kSampleFile);
 
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file-size limit to make a write fail";
+#else
     // A file-size limit makes the write itself fail, as a full disk would.
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
@@ -328,6 +339,7 @@ TEST(SettingsFile, FailedSaveKeepsTheOldFileWhole)
     EXPECT_EQ(ReadAll(path), kSampleFile);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Mensor2.ini"})
         << "no temporary file left behind";
+#endif
 }
 
 TEST(SettingsFile, AnUnreadableFileIsKeptBesideItAndNamed)
@@ -368,8 +380,12 @@ TEST(SettingsFile, AnUnreadableFileIsKeptBesideItAndNamed)
 
 TEST(SettingsFile, AFileThatCannotBeOpenedIsMovedAsideUnread)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps a file readable whatever its permissions say";
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop root";
+#endif
     QTemporaryDir folder;
     const QString path = folder.filePath("Mensor2.ini");
     Write(path, kSampleFile);

@@ -4,19 +4,20 @@
 # batches of every pair of each category with inputs of every kind the input
 # field takes (signs, blanks, separators, exponents, long digit strings, values
 # at and beyond the edges of the double and extended ranges, invalid texts),
-# with every number of decimals. Any difference fails and is shown.
-# usage: compare_cli.sh REFERENCE_PROGRAM PROGRAM [EMULATOR]
+# with every number of decimals. Any difference fails and is shown. The
+# measure names reach the program as arguments, non-ASCII ones included.
+# usage: compare_cli.sh REFERENCE_PROGRAM PROGRAM [EMULATOR [EMULATOR_ARGUMENT...]]
 set -euo pipefail
 reference=$1
 program=$2
-emulator=${3:-}
+emulator=("${@:3}")
 export LC_ALL=C.UTF-8
 work=$(mktemp -d /tmp/mensor2-compare.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 # Runs the program under test, through the emulator when there is one.
 run() {
-    if [[ -n $emulator ]]; then "$emulator" "$program" "$@"; else "$program" "$@"; fi
+    "${emulator[@]}" "$program" "$@"
 }
 
 failures=0
