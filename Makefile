@@ -16,7 +16,7 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libmpfr-dev \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build test sanitize bench fuzz fuzz-build fuzz-replay package package-test \
-        test-debian13 package-test-debian13 test-arm64 test-win64 win64-curl run format clean
+        test-debian13 package-test-debian13 test-arm64 test-win64 win64-curl build-win64-gui run format clean
 
 all: build
 
@@ -250,6 +250,21 @@ test-win64:
 	  status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
 	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(WIN64_DIR)/bin/mensor2-convert.exe \
 	  $(WIN64_WINE); status=$$?; $(WIN64_WINE) stop; exit $$status
+
+# The window program for Windows, Mensor2.exe beside mensor2-smtp.dll, in a
+# build folder of its own; its tests are still to come.
+WIN64_GUI_DIR ?= build-win64-gui
+
+build-win64-gui:
+	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(WIN64_DEPS)"
+	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
+	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
+	  cmake -S . -B $(WIN64_GUI_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+	    -DMENSOR_BUILD_GUI=ON -DMENSOR_BUILD_TESTS=OFF \
+	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
+	    $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(WIN64_GUI_DIR) -j $(JOBS) --target Mensor2 mensor2-convert mensor2-smtp
 
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON

@@ -40,8 +40,8 @@ int main(int argc, char** argv)
     // The lists' collation rules load while Qt starts, not before the first frame.
     const auto listLanguage = mensor::PrepareListLanguage(language);
     QByteArray platform;
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // Qt would abort without a platform that starts; say why in one line.
+#ifdef Q_OS_LINUX
+    // X11 or Wayland. Qt would abort without a platform that starts; say why in one line.
     const mensor::PlatformChoice choice =
         mensor::ChoosePlatform(mensor::ProbePlatformFacts(), &earlyCatalogue);
     if (!choice.error.isEmpty()) {
