@@ -26,14 +26,13 @@ bool IsSystemProgramFolder(const QString& folder)
 QString SettingsFileLocation(const SettingsPlaces& places,
                              const std::function<bool(const QString& folder)>& writable)
 {
-#ifdef Q_OS_WIN
-    const QString programName = QStringLiteral("Mensor2.exe");
-#else
-    const QString programName = QStringLiteral("Mensor2");
-#endif
     const QFileInfo program(places.programFile);
-    const bool named = program.fileName() == programName;
-    const QString folder = QDir::cleanPath(named ? program.absolutePath() : places.workingFolder);
+    // Exactly: another letter case is another program, even where the file
+    // system does not tell them apart.
+    const bool named = program.fileName() == places.programName;
+    // The program's path is absolute already; path() keeps a Windows one as
+    // it is wherever the rule runs.
+    const QString folder = QDir::cleanPath(named ? program.path() : places.workingFolder);
     const bool installed =
         IsSystemProgramFolder(folder) ||
         (!places.installFolder.isEmpty() && folder == QDir::cleanPath(places.installFolder)) ||
@@ -50,7 +49,14 @@ QString DesktopSettingsFile()
     SettingsPlaces places;
     places.programFile = QCoreApplication::applicationFilePath();
     places.workingFolder = QDir::currentPath();
+#ifdef Q_OS_WIN
+    // The roaming folder, %APPDATA%\Veltrana\Mensor2: the user's settings
+    // follow them to other machines, as a Windows user expects; the
+    // configuration location would be the local one.
+    places.userConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#else
     places.userConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+#endif
     places.installFolder = QStringLiteral(MENSOR_INSTALL_BINDIR);
     const QString installed = InstalledInstallationFile(QCoreApplication::applicationDirPath());
     places.installedLayout = !installed.isEmpty() && QFileInfo(installed).isFile();

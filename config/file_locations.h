@@ -8,18 +8,27 @@
 // and the installation file it only reads.
 namespace mensor {
 
+// The one program name that keeps its settings beside it.
+#ifdef Q_OS_WIN
+inline constexpr auto kProgramFileName = "Mensor2.exe";
+#else
+inline constexpr auto kProgramFileName = "Mensor2";
+#endif
+
 // What the settings location rule looks at.
 struct SettingsPlaces
 {
+    QString programName = QString::fromLatin1(kProgramFileName);
     QString programFile;
     QString workingFolder;
-    QString userConfigFolder;
+    QString userConfigFolder;     // Linux: ~/.config/Veltrana/Mensor2; Windows: the roaming
+                                  // %APPDATA%\Veltrana\Mensor2
     QString installFolder;        // the folder the build installs the program into
     bool installedLayout = false; // the installation file lies under the program's prefix
 };
 
-// Where the settings live: beside the program when it is called Mensor2
-// (Mensor2.exe on Windows), otherwise in the working folder, as long as that
+// Where the settings live: beside the program when its file name is exactly
+// `programName` (Mensor2, Mensor2.exe on Windows), otherwise in the working folder, as long as that
 // folder can be written and holds no installed program; else in the user's
 // configuration folder. A folder holds an installed program when it is a
 // system program folder (/usr/bin and the like), the folder the build installs

@@ -30,6 +30,7 @@ TEST(FileLocations, LocationFollowsTheProgramName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SettingsPlaces places;
+        places.programName = "Mensor2";
         places.programFile = c.program;
         places.workingFolder = "/home/me/work";
         places.userConfigFolder = "/home/me/.config/Veltrana/Mensor2";
@@ -85,11 +86,57 @@ TEST(FileLocations, InstalledProgramsKeepTheirSettingsInTheUsersFolder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SettingsPlaces places;
+        places.programName = "Mensor2";
         places.programFile = c.program;
         places.workingFolder = "/home/me/work";
         places.userConfigFolder = "/home/me/.config/Veltrana/Mensor2";
         places.installFolder = c.installFolder;
         places.installedLayout = c.installedLayout;
+        EXPECT_EQ(SettingsFileLocation(places, c.writable), c.expected);
+    }
+}
+
+// The same rule for Mensor2.exe, on Windows' paths: the rule is pure, so it is
+// checked wherever the tests run. An installed copy under Program Files keeps
+// its settings in the roaming folder because an ordinary user cannot write
+// there; a portable copy on a USB stick keeps them beside itself.
+TEST(FileLocations, WindowsProgramsKeepTheirSettingsBesideThemWhereTheyMay)
+{
+    const auto only = [](QString writableFolder) {
+        return [writableFolder](const QString& folder) {
+            return folder == writableFolder;
+        };
+    };
+    const auto all = [](const QString&) {
+        return true;
+    };
+    const QString roaming = "C:/Users/me/AppData/Roaming/Veltrana/Mensor2/Mensor2.ini";
+    const struct
+    {
+        const char* name;
+        QString program;
+        std::function<bool(const QString&)> writable;
+        QString expected;
+    } cases[] = {
+        {"named Mensor2.exe", "C:/Tools/Mensor2.exe", all, "C:/Tools/Mensor2.ini"},
+        {"other letter case", "C:/Tools/mensor2.exe", all, "C:/Users/me/Documents/Mensor2.ini"},
+        {"upper-case extension", "C:/Tools/Mensor2.EXE", all, "C:/Users/me/Documents/Mensor2.ini"},
+        {"other name", "C:/Tools/Mensor2-debug.exe", all, "C:/Users/me/Documents/Mensor2.ini"},
+        {"no extension", "C:/Tools/Mensor2", all, "C:/Users/me/Documents/Mensor2.ini"},
+        {"installed under Program Files", "C:/Program Files/Mensor2/Mensor2.exe",
+         only("C:/Users/me/Documents"), roaming},
+        {"portable copy on a USB stick", "E:/Mensor2/Mensor2.exe", only("E:/Mensor2"),
+         "E:/Mensor2/Mensor2.ini"},
+        {"other name, the working folder not writable", "C:/Program Files/Mensor2/m.exe",
+         only("C:/Program Files/Mensor2"), roaming},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsPlaces places;
+        places.programName = "Mensor2.exe";
+        places.programFile = c.program;
+        places.workingFolder = "C:/Users/me/Documents";
+        places.userConfigFolder = "C:/Users/me/AppData/Roaming/Veltrana/Mensor2";
         EXPECT_EQ(SettingsFileLocation(places, c.writable), c.expected);
     }
 }

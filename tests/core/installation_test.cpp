@@ -257,8 +257,10 @@ TEST(Installation, RelativeCertificateFileLiesBesideTheInstallationFile)
 {
     const WrittenInstallation relative("[Mail]\nMailCaFile=\"certificates/private ca.pem\"\n");
     EXPECT_EQ(relative.load().mail.caFile, relative.folder.filePath("certificates/private ca.pem"));
-    const WrittenInstallation absolute("[Mail]\nMailCaFile=/etc/ssl/private-ca.pem\n");
-    EXPECT_EQ(absolute.load().mail.caFile, "/etc/ssl/private-ca.pem");
+    // Absolute as this system understands it: "C:/" on Windows, where "/etc" is not.
+    const QString absoluteFile = QDir::rootPath() + "etc/ssl/private-ca.pem";
+    const WrittenInstallation absolute(("[Mail]\nMailCaFile=" + absoluteFile + "\n").toUtf8());
+    EXPECT_EQ(absolute.load().mail.caFile, absoluteFile);
 }
 
 // A port or wait that cannot be used is named with its file, never replaced by
