@@ -225,9 +225,6 @@ WIN64_DIR ?= build-win64
 WIN64_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/mensor2-win64
 WIN64_QT_ARCHIVE ?= ../shared/windows
 WIN64_WINE = tests/cross/win64/wine.sh $(abspath $(WIN64_DIR))/wine --dlls=
-# Where the settings and installation files lie follows the Linux layout so
-# far; Windows' (beside Mensor2.exe) comes with the window.
-WIN64_NOT_YET := FileLocations.LocationFollowsTheProgramName|FileLocations.InstalledProgramsKeepTheirSettingsInTheUsersFolder|Installation.RelativeCertificateFileLiesBesideTheInstallationFile
 
 # libcurl for Windows alone (the mail module needs it).
 win64-curl:
@@ -246,7 +243,7 @@ test-win64:
 	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl;$$gtest" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
 	    $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(WIN64_DIR) -j $(JOBS) --target core_tests mensor2-convert mensor2-smtp
-	@cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS) -L core -E '^(build\.|l10n\.|$(WIN64_NOT_YET))'; \
+	@cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS) -L core -E '^(build\.|l10n\.)'; \
 	  status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
 	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(WIN64_DIR)/bin/mensor2-convert.exe \
 	  $(WIN64_WINE); status=$$?; $(WIN64_WINE) stop; exit $$status
