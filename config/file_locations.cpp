@@ -21,6 +21,16 @@ bool IsSystemProgramFolder(const QString& folder)
         kFolders, [&folder](std::u16string_view f) { return QStringView(f) == folder; });
 }
 
+// Windows' Program Files folders and what lies below them; Windows' paths
+// name the same folder in any letter case.
+bool IsBelowProgramFolder(const QString& folder, const QStringList& programFolders)
+{
+    return std::ranges::any_of(programFolders, [&folder](const QString& programs) {
+        const QString base = QDir::cleanPath(programs);
+        return !base.isEmpty() && folder.startsWith(base + u'/', Qt::CaseInsensitive);
+    });
+}
+
 } // namespace
 
 QString SettingsFileLocation(const SettingsPlaces& places,
@@ -34,7 +44,7 @@ QString SettingsFileLocation(const SettingsPlaces& places,
     // it is wherever the rule runs.
     const QString folder = QDir::cleanPath(named ? program.path() : places.workingFolder);
     const bool installed =
-        IsSystemProgramFolder(folder) ||
+        IsSystemProgramFolder(folder) || IsBelowProgramFolder(folder, places.programFolders) ||
         (!places.installFolder.isEmpty() && folder == QDir::cleanPath(places.installFolder)) ||
         (named && places.installedLayout);
     const QString chosen = !installed && writable(folder) ? folder : places.userConfigFolder;
@@ -54,6 +64,14 @@ QString DesktopSettingsFile()
     // follow them to other machines, as a Windows user expects; the
     // configuration location would be the local one.
     places.userConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Where installers put programs for all users. An administrator, or
+    // anyone under Wine, could write there, yet each user keeps their own
+    // settings; and an ordinary user's save there would fail.
+    for (const char* name : {"ProgramW6432", "ProgramFiles", "ProgramFiles(x86)"}) {
+        const QString programs = qEnvironmentVariable(name);
+        if (!programs.isEmpty())
+            places.programFolders.append(QDir::fromNativeSeparators(programs));
+    }
 #else
     places.userConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 #endif

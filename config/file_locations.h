@@ -24,6 +24,8 @@ struct SettingsPlaces
     QString userConfigFolder;     // Linux: ~/.config/Veltrana/Mensor2; Windows: the roaming
                                   // %APPDATA%\Veltrana\Mensor2
     QString installFolder;        // the folder the build installs the program into
+    QStringList programFolders;   // Windows: the Program Files folders, each program
+                                  // below them an installed one
     bool installedLayout = false; // the installation file lies under the program's prefix
 };
 
@@ -31,8 +33,9 @@ struct SettingsPlaces
 // `programName` (Mensor2, Mensor2.exe on Windows), otherwise in the working folder, as long as that
 // folder can be written and holds no installed program; else in the user's
 // configuration folder. A folder holds an installed program when it is a
-// system program folder (/usr/bin and the like), the folder the build installs
-// into, or the program's own folder with the installation file under its
+// system program folder (/usr/bin and the like), lies below one of
+// `programFolders` (Program Files), is the folder the build installs into, or
+// the program's own folder with the installation file under its
 // prefix. So an installed copy keeps each user's settings apart even when run
 // by root, who could write beside it, and only a portable copy keeps them
 // beside itself.

@@ -1,6 +1,8 @@
 #include "converter/fonts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 
 namespace mensor {
 
@@ -20,8 +22,19 @@ QFont InterfaceFont()
     return font;
 }
 
+void AddBundledFonts(const QString& folder)
+{
+    const QStringList families = QFontDatabase::families();
+    if (families.contains(kSansFamily) && families.contains(kSerifFamily))
+        return;
+    const QDir fonts(folder);
+    for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
+}
+
 void InstallFonts()
 {
+    AddBundledFonts(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts")));
     QApplication::setFont(InterfaceFont());
 }
 

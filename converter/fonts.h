@@ -18,7 +18,13 @@ inline constexpr QLatin1StringView kSerifFamily("Liberation Serif");
 // bold category caption would not fit beside its radio indicator.
 QFont InterfaceFont();
 
-// Makes InterfaceFont() the default of every window, tooltip and menu.
+// Adds the .ttf files of `folder` to the program's fonts where the system lacks
+// the two Liberation families: Windows has neither, so the program brings
+// them in fonts/ beside it; a system that has them keeps its own.
+void AddBundledFonts(const QString& folder);
+
+// Adds the fonts brought along (fonts/ beside the program) where needed, then
+// makes InterfaceFont() the default of every window, tooltip and menu.
 void InstallFonts();
 
 } // namespace mensor

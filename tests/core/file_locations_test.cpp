@@ -129,6 +129,16 @@ TEST(FileLocations, WindowsProgramsKeepTheirSettingsBesideThemWhereTheyMay)
          "E:/Mensor2/Mensor2.ini"},
         {"other name, the working folder not writable", "C:/Program Files/Mensor2/m.exe",
          only("C:/Program Files/Mensor2"), roaming},
+        // An administrator, and anyone under Wine, can write under Program
+        // Files: installed is installed all the same.
+        {"installed under Program Files, the folder writable",
+         "C:/Program Files/Mensor2/Mensor2.exe", all, roaming},
+        {"installed, Program Files in another letter case", "c:/PROGRAM FILES/Mensor2/Mensor2.exe",
+         all, roaming},
+        {"installed under the 32-bit Program Files", "C:/Program Files (x86)/M/Mensor2.exe", all,
+         roaming},
+        {"a folder named like Program Files", "C:/Program Files Portable/Mensor2.exe", all,
+         "C:/Program Files Portable/Mensor2.ini"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +147,7 @@ TEST(FileLocations, WindowsProgramsKeepTheirSettingsBesideThemWhereTheyMay)
         places.programFile = c.program;
         places.workingFolder = "C:/Users/me/Documents";
         places.userConfigFolder = "C:/Users/me/AppData/Roaming/Veltrana/Mensor2";
+        places.programFolders = {"C:/Program Files", "C:/Program Files (x86)/"};
         EXPECT_EQ(SettingsFileLocation(places, c.writable), c.expected);
     }
 }
