@@ -16,7 +16,8 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libmpfr-dev \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build test sanitize bench fuzz fuzz-build fuzz-replay package package-test \
-        test-debian13 package-test-debian13 test-arm64 test-win64 win64-curl build-win64-gui run format clean
+        test-debian13 package-test-debian13 test-arm64 test-win64 win64-curl build-win64-gui package-win64 \
+        test-win64-start run format clean
 
 all: build
 
@@ -180,10 +181,15 @@ PACKAGE_DIR ?= build-package-arm64
 PACKAGE_CROSS := -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
                  -DCMAKE_INSTALL_LIBDIR=lib/aarch64-linux-gnu
 PACKAGE_DEPS += $(ARM64_DEPS) qt6-base-dev:arm64 libgl-dev:arm64 libcurl4-openssl-dev:arm64
+else ifeq ($(ARCH),win64)
+PACKAGE_DIR ?= $(WIN64_PACKAGE_DIR)
 else
-$(error ARCH=$(ARCH): packages are built for $(HOST_ARCH) and arm64)
+$(error ARCH=$(ARCH): packages are built for $(HOST_ARCH), arm64 and win64)
 endif
 
+ifeq ($(ARCH),win64)
+package: package-win64
+else
 package:
 	@$(if $(PACKAGE_CROSS),dpkg --print-foreign-architectures | grep -qx $(ARCH) || \
 	  $(SUDO) dpkg --add-architecture $(ARCH))
@@ -195,6 +201,7 @@ package:
 	@for deb in $(PACKAGE_DIR)/mensor2_*_$(ARCH).deb; do \
 	  echo "$$deb: $$(dpkg-deb -f $$deb Architecture), depends on: $$(dpkg-deb -f $$deb Depends)"; \
 	done
+endif
 
 package-test:
 	@tests/package/install_test.sh $(PACKAGE_DIR)
@@ -247,6 +254,7 @@ test-win64:
 	  status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
 	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(WIN64_DIR)/bin/mensor2-convert.exe \
 	  $(WIN64_WINE); status=$$?; $(WIN64_WINE) stop; exit $$status
+	@$(MAKE) --no-print-directory test-win64-start
 
 # The window program for Windows, Mensor2.exe beside mensor2-smtp.dll, in a
 # build folder of its own; its tests are still to come.
@@ -262,6 +270,34 @@ build-win64-gui:
 	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
 	    $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(WIN64_GUI_DIR) -j $(JOBS) --target Mensor2 mensor2-convert mensor2-smtp
+
+# `make package ARCH=win64`: the Windows installer and the portable archive
+# (resources/windows/package.sh) in build-package-win64. `make test-win64`
+# then tries them as a user would (tests/cross/win64/installed_start.sh):
+# installed silently into a Wine prefix of their own, started on a virtual
+# display beside the Linux program, uninstalled.
+WIN64_PACKAGE_DIR ?= build-package-win64
+WIN64_PACKAGE_DEPS := nsis fonts-liberation qt6-translations-l10n
+WIN64_START_DEPS := xclip imagemagick x11-utils
+
+test-win64-start:
+	@$(MAKE) --no-print-directory package ARCH=win64
+	@$(MAKE) --no-print-directory configure DEPS="$(DEPS) $(WIN64_START_DEPS)"
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target Mensor2
+	@xvfb-run -a -s "-screen 0 1024x768x24" timeout 300 tests/cross/win64/installed_start.sh \
+	  $(WIN64_PACKAGE_DIR) $(BUILD_DIR)/bin/Mensor2 $(WIN64_PACKAGE_DIR)/installed-start
+
+package-win64:
+	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(WIN64_DEPS) $(WIN64_PACKAGE_DEPS)"
+	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
+	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
+	  cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+	    -DMENSOR_BUILD_GUI=ON -DMENSOR_BUILD_TESTS=OFF \
+	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
+	    $(CMAKE_FLAGS) >/dev/null && \
+	  cmake --build $(PACKAGE_DIR) -j $(JOBS) --target Mensor2 mensor2-convert mensor2-smtp && \
+	  resources/windows/package.sh $(PACKAGE_DIR) $$qt $$curl
 
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON
