@@ -48,6 +48,11 @@ trap cleanup EXIT
 started=$SECONDS
 timeout 120 "$wine" wineboot --init >/dev/null 2>&1 || fail "Wine did not make its prefix"
 "$wine" reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+# Smoothed text, as Windows draws it out of the box; Wine's default is none.
+# Grey smoothing rather than ClearType's colour fringes, as on the virtual
+# display of the Linux program.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 1 /f >/dev/null 2>&1
 "$wineserver" -w
 
 # --- The installer, silently.
@@ -76,7 +81,7 @@ converter_window() {
         ((SECONDS < deadline)) || fail "no converter window within 60 s ($trace)"
         sleep 0.2
     done
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veltrana Mensor' | head -1) ||
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mensor v2' | head -1) ||
         fail "the converter window is not on the display"
     # The first frames after mapping may still be drawn.
     sleep 1.5
@@ -97,25 +102,46 @@ press_exit() {
 convert_and_read() {
     local id=$1
     click "$id" 144 98
-    xdotool key ctrl+a
+    # Selected and typed over: emptied, the field would be refilled with "1".
+    xdotool key End shift+Home
     xdotool type --delay 50 100
     sleep 0.6
-    printf '' | xclip -selection clipboard
+    # xclip stays to serve what it was given: not on this function's output.
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
     xdotool key alt+c
     sleep 0.6
-    xclip -o -selection clipboard 2>/dev/null || true
+    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}
+# The first result of a run opens the support window, modally: its
+# screenshot taken, it is closed by its own close button.
+close_support() { # trace, screenshot
+    local deadline=$((SECONDS + 20)) id
+    until grep -q '^shown TBeta' "$1" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "no support window within 20 s ($1)"
+        sleep 0.2
+    done
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name '^A Call for Support' | head -1) ||
+        fail "the support window is not on the display"
+    sleep 1.5
+    import -window "$id" "$2"
+    click "$id" 442 7
+    while xdotool search --onlyvisible --name '^A Call for Support' >/dev/null 2>&1; do
+        ((SECONDS < deadline + 20)) || fail "the support window did not close"
+        sleep 0.2
+    done
 }
 # Temperatures, Celsius to Fahrenheit, in a settings file otherwise as found.
 choose_temperatures() {
     sed -i -E '3s/^-?[0-9]+/8/; 4s/^-?[0-9]+/8/; 5s/^-?[0-9]+/0/; 6s/^-?[0-9]+/2/' "$1"
 }
 
-# --- The Linux window for comparison, with the same settings.
+# --- The Linux window for comparison, with the same settings. A copy under
+# another name keeps them in its working folder, not beside the build's program.
 export XDG_CONFIG_HOME=$work/linux-home/config HOME=$work/linux-home
-linux_ini=$XDG_CONFIG_HOME/Veltrana/Mensor2/Mensor2.ini
-mkdir -p "$(dirname "$linux_ini")"
+cp "$linux" "$work/linux-home/mensor2-reference"
+linux_ini=$work/linux-home/Mensor2.ini
 run_linux() {
-    (cd "$work/linux-home" && MENSOR_TRACE_WINDOWS=1 QT_QPA_PLATFORM=xcb exec "$linux") \
+    (cd "$work/linux-home" && MENSOR_TRACE_WINDOWS=1 QT_QPA_PLATFORM=xcb exec ./mensor2-reference) \
         >"$work/linux-$1.trace" 2>"$work/linux-$1.log" &
     linux_pid=$!
 }
@@ -127,6 +153,8 @@ linux_pid=""
 choose_temperatures "$linux_ini"
 run_linux second
 id=$(converter_window "$work/linux-second.trace")
+close_support "$work/linux-second.trace" "$work/support-linux.png"
+sleep 0.5
 import -window "$id" "$work/linux.png"
 linux_result=$(convert_and_read "$id")
 press_exit "$id" "$linux_pid"
@@ -150,6 +178,8 @@ choose_temperatures "$roaming/Mensor2.ini"
 # The second run: the window as on Linux, the conversion, the save on Exit.
 run_windows installed-second 'C:\Program Files\Mensor2\Mensor2.exe'
 id=$(converter_window "$work/installed-second.trace")
+close_support "$work/installed-second.trace" "$work/support-wine.png"
+sleep 0.5
 import -window "$id" "$work/wine.png"
 result=$(convert_and_read "$id")
 before=$(stat -c %Y "$roaming/Mensor2.ini")
@@ -158,7 +188,7 @@ press_exit "$id" "$windows_pid"
 [[ $(stat -c %Y "$roaming/Mensor2.ini") != "$before" ]] || fail "Exit did not save the settings"
 [[ $(sed -n 3p "$roaming/Mensor2.ini" | tr -d '\r') == 8 ]] ||
     fail "the saved category is not Temperatures: $(head -3 "$roaming/Mensor2.ini")"
-[[ -n $result && $result == "$linux_result" ]] ||
+[[ $result == 212 && $result == "$linux_result" ]] ||
     fail "100 °C gave '$result' under Wine, '$linux_result' on Linux"
 note "100 °C = $result °F under Wine as on Linux"
 
