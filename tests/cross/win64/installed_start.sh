@@ -34,6 +34,15 @@ work=$(cd "$work" && pwd)
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 unset WINEPATH
+# No fonts of this machine's for Wine, which would otherwise offer them to
+# its programs: like Windows, it has no Liberation fonts, and the program must
+# draw with those it brings. The Linux program keeps the machine's.
+cat >"$work/no-fonts.conf" <<'END'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig></fontconfig>
+END
+export FONTCONFIG_FILE=$work/no-fonts.conf
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 [[ -x $wine ]] || wine=$(command -v wine64 || command -v wine)
@@ -141,7 +150,8 @@ export XDG_CONFIG_HOME=$work/linux-home/config HOME=$work/linux-home
 cp "$linux" "$work/linux-home/mensor2-reference"
 linux_ini=$work/linux-home/Mensor2.ini
 run_linux() {
-    (cd "$work/linux-home" && MENSOR_TRACE_WINDOWS=1 QT_QPA_PLATFORM=xcb exec ./mensor2-reference) \
+    (cd "$work/linux-home" && unset FONTCONFIG_FILE &&
+        MENSOR_TRACE_WINDOWS=1 QT_QPA_PLATFORM=xcb exec ./mensor2-reference) \
         >"$work/linux-$1.trace" 2>"$work/linux-$1.log" &
     linux_pid=$!
 }
@@ -193,16 +203,17 @@ press_exit "$id" "$windows_pid"
 note "100 °C = $result °F under Wine as on Linux"
 
 # The screenshots: the same size, and all but a few pixels alike. Text is
-# drawn by another rasteriser (Windows' font engine under Wine, FreeType's
-# hinting on Linux) and the activity bars move, so pixels may differ by up
-# to 25 % of the range; more than 6 % of them differing is a layout fault.
+# drawn by another rasteriser (Windows' font engine hints the 9-pixel list
+# text hard, FreeType on Linux lightly) and the activity bars move, so a
+# pixel may differ by up to 25 % of the range, and 3.6 to 3.8 % of them
+# differ by more; with the fonts missing, every letter a box, 5.7 % do.
 [[ $(identify -format %wx%h "$work/wine.png") == $(identify -format %wx%h "$work/linux.png") ]] ||
     fail "the screenshots differ in size"
 differing=$(compare -metric AE -fuzz 25% "$work/wine.png" "$work/linux.png" "$work/difference.png" 2>&1 >/dev/null || true)
 differing=${differing%%.*}
 share=$((differing * 1000 / (405 * 648)))
 note "screenshots: $differing pixels differ ($((share / 10)).$((share % 10)) %) -> $work/difference.png"
-((share <= 60)) || fail "the window under Wine differs from the Linux one in $differing pixels"
+((share <= 48)) || fail "the window under Wine differs from the Linux one in $differing pixels"
 
 # --- The zip's copy keeps its settings beside it.
 (cd "$work/portable" && cmake -E tar xf "$zip")
