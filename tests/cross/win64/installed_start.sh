@@ -67,12 +67,16 @@ timeout 120 "$wine" wineboot --init >/dev/null 2>&1 || fail "Wine did not make i
 # --- The installer, silently.
 timeout 120 "$wine" "$setup" /S >/dev/null 2>&1 || fail "the installer failed ($?)"
 "$wineserver" -w
+# Over the installed copy, as over an older version: files replaced in place.
+timeout 120 "$wine" "$setup" /S >/dev/null 2>&1 || fail "installing over the installed copy failed"
+"$wineserver" -w
 installed="$WINEPREFIX/drive_c/Program Files/Mensor2"
-missing=$(cd "$stage" && find . -type f -printf '%P\n' | while read -r f; do
-    [[ -f $installed/$f ]] || echo "$f"
-done)
-[[ -z $missing ]] || fail "not installed: $missing"
-[[ -f $installed/Uninstall.exe ]] || fail "no uninstaller"
+# The package's files and the uninstaller, nothing else.
+files_of() { (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort); }
+expected=$( (files_of "$stage" && echo Uninstall.exe) | LC_ALL=C sort)
+actual=$(files_of "$installed")
+[[ $actual == "$expected" ]] ||
+    fail "installed files other than the package's: $(diff <(echo "$expected") <(echo "$actual"))"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Veltrana Mensor.lnk"
 [[ -f $menu ]] || fail "no Start-menu entry"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Mensor2'
@@ -81,7 +85,7 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize Unin
     QuietUninstallString; do
     grep -q "^ *$value " <<<"$registered" || fail "$value is not registered under $key"
 done
-note "installed in $((SECONDS - started)) s"
+note "installed twice in $((SECONDS - started)) s"
 
 # Waits for the program's converter window and prints its X id.
 converter_window() {
