@@ -61,7 +61,7 @@ while ((${#queue[@]})); do
 done
 echo "package.sh: Windows' own DLLs imported: ${system[*]}" >&2
 # Debian's runtime DLLs keep their debugging sections (libstdc++ 23 MB).
-find "$stage" -name '*.dll' -o -name '*.exe' | xargs -d '\n' x86_64-w64-mingw32-strip --strip-debug
+find "$stage" \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-strip --strip-debug {} +
 
 # Qt's catalogues for its dialogs; Greek has none (Qt 6.4 ships no
 # qtbase_el), the program brings its few Greek Qt texts itself.

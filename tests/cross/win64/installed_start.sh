@@ -234,8 +234,8 @@ timeout 120 "$wine" "$installed/Uninstall.exe" /S >/dev/null 2>&1 || fail "the u
 deadline=$((SECONDS + 60))
 while [[ -e $installed/Uninstall.exe ]] && ((SECONDS < deadline)); do sleep 0.5; done
 left=$(cd "$stage" && find . -type f -printf '%P\n' | while read -r f; do
-    [[ -e $installed/$f ]] && echo "$f"
-done || true)
+    if [[ -e $installed/$f ]]; then echo "$f"; fi
+done)
 [[ -z $left && ! -e $installed ]] || fail "left after uninstalling: ${left:-the folder}"
 [[ ! -e $menu ]] || fail "the Start-menu entry is left"
 "$wine" reg query "$key" >/dev/null 2>&1 && fail "the uninstaller is still registered"
