@@ -68,8 +68,7 @@ find "$stage" \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-stri
 for language in de es fr it; do
     cp "/usr/share/qt6/translations/qtbase_$language.qm" "$stage/translations/"
 done
-fonts=/usr/share/fonts/truetype/liberation
-cp "$fonts"/LiberationSans-*.ttf "$fonts"/LiberationSerif-*.ttf "$stage/fonts/"
+cp "$build/bin/fonts"/*.ttf "$stage/fonts/"
 
 # Texts for Windows' editors: CRLF line ends.
 crlf() { sed 's/$/\r/' "$1" >"$2"; }
