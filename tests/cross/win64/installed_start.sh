@@ -5,8 +5,9 @@
 # its screenshot held against the Linux program's; a first run that writes
 # the settings into the roaming application data folder; a second run that
 # converts a typed value, read back through the Copy button and the
-# clipboard, and saves on Exit; the zip's copy, whose settings stay beside
-# it; and the uninstaller, which removes every installed file and keeps the
+# clipboard, opens the suggestion form and saves on Exit; the zip's copy,
+# started in the hidden category (the note window), whose settings stay
+# beside it; and the uninstaller, which removes every installed file and keeps the
 # settings. Nothing is taken from the build's Qt or compiler folders: the
 # programs load what the package brings.
 # usage: installed_start.sh PACKAGE_DIR LINUX_MENSOR2 WORK_DIR
@@ -125,23 +126,36 @@ convert_and_read() {
     sleep 0.6
     timeout 5 xclip -o -selection clipboard 2>/dev/null || true
 }
-# The first result of a run opens the support window, modally: its
-# screenshot taken, it is closed by its own close button.
-close_support() { # trace, screenshot
+# A side window of the program: awaited, its screenshot taken, closed by
+# clicking its close button at a point of its own.
+side_window() { # trace, object name, title, screenshot, x, y
     local deadline=$((SECONDS + 20)) id
-    until grep -q '^shown TBeta' "$1" 2>/dev/null; do
-        ((SECONDS < deadline)) || fail "no support window within 20 s ($1)"
+    until grep -q "^shown $2" "$1" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "no window $2 within 20 s ($1)"
         sleep 0.2
     done
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name '^A Call for Support' | head -1) ||
-        fail "the support window is not on the display"
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$3" | head -1) ||
+        fail "the window $2 is not on the display"
     sleep 1.5
-    import -window "$id" "$2"
-    click "$id" 442 7
-    while xdotool search --onlyvisible --name '^A Call for Support' >/dev/null 2>&1; do
-        ((SECONDS < deadline + 20)) || fail "the support window did not close"
+    import -window "$id" "$4"
+    click "$id" "$5" "$6"
+    while xdotool search --onlyvisible --name "^$3" >/dev/null 2>&1; do
+        ((SECONDS < deadline + 20)) || fail "the window $2 did not close"
         sleep 0.2
     done
+}
+# The first result of a run opens the support window, modally.
+close_support() { side_window "$1" TBeta 'A Call for Support' "$2" 442 7; }
+# The envelope opens the suggestion form.
+suggestion_form() { # window, trace, screenshot
+    click "$1" 371 40
+    side_window "$2" TEpsilon Suggestion "$3" 511 199
+}
+# Time, the hidden category, restored at start shows the note; its first
+# result, the support window over it.
+note_at_start() { # trace, screenshot
+    side_window "$1" TBeta 'A Call for Support' "${2%.png}-support.png" 442 7
+    side_window "$1" TDelta Note "$2" 178 97
 }
 # Temperatures, Celsius to Fahrenheit, in a settings file otherwise as found.
 choose_temperatures() {
@@ -171,6 +185,14 @@ close_support "$work/linux-second.trace" "$work/support-linux.png"
 sleep 0.5
 import -window "$id" "$work/linux.png"
 linux_result=$(convert_and_read "$id")
+suggestion_form "$id" "$work/linux-second.trace" "$work/suggestion-linux.png"
+press_exit "$id" "$linux_pid"
+linux_pid=""
+# A third start in Time for the note window.
+sed -i -E '3s/^-?[0-9]+/7/; 4s/^-?[0-9]+/7/' "$linux_ini"
+run_linux third
+note_at_start "$work/linux-third.trace" "$work/note-linux.png"
+id=$(converter_window "$work/linux-third.trace")
 press_exit "$id" "$linux_pid"
 linux_pid=""
 
@@ -196,6 +218,7 @@ close_support "$work/installed-second.trace" "$work/support-wine.png"
 sleep 0.5
 import -window "$id" "$work/wine.png"
 result=$(convert_and_read "$id")
+suggestion_form "$id" "$work/installed-second.trace" "$work/suggestion-wine.png"
 before=$(stat -c %Y "$roaming/Mensor2.ini")
 sleep 1
 press_exit "$id" "$windows_pid"
@@ -222,10 +245,14 @@ note "screenshots: $differing pixels differ ($((share / 10)).$((share % 10)) %) 
 # --- The zip's copy keeps its settings beside it.
 (cd "$work/portable" && cmake -E tar xf "$zip")
 portable="$work/portable/$(basename "$stage")"
+# Started in Time, it shows the note window first.
+sed -E '3s/^-?[0-9]+/7/; 4s/^-?[0-9]+/7/' "$roaming/Mensor2.ini" >"$portable/Mensor2.ini"
+touch -d '1 hour ago' "$portable/Mensor2.ini"
 run_windows portable "Z:${portable//\//\\}\\Mensor2.exe"
+note_at_start "$work/portable.trace" "$work/note-wine.png"
 id=$(converter_window "$work/portable.trace")
 press_exit "$id" "$windows_pid"
-[[ -f $portable/Mensor2.ini ]] || fail "the portable copy wrote no Mensor2.ini beside it"
+[[ $(find "$portable/Mensor2.ini" -mmin -1) ]] || fail "the portable copy saved no Mensor2.ini beside it"
 
 # --- The uninstaller, silently: every installed file gone, settings kept.
 timeout 120 "$wine" "$installed/Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
