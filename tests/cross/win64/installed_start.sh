@@ -183,7 +183,7 @@ run_linux second
 id=$(converter_window "$work/linux-second.trace")
 close_support "$work/linux-second.trace" "$work/support-linux.png"
 sleep 0.5
-import -window "$id" "$work/linux.png"
+import -window "$id" "$work/converter-linux.png"
 linux_result=$(convert_and_read "$id")
 suggestion_form "$id" "$work/linux-second.trace" "$work/suggestion-linux.png"
 press_exit "$id" "$linux_pid"
@@ -216,7 +216,7 @@ run_windows installed-second 'C:\Program Files\Mensor2\Mensor2.exe'
 id=$(converter_window "$work/installed-second.trace")
 close_support "$work/installed-second.trace" "$work/support-wine.png"
 sleep 0.5
-import -window "$id" "$work/wine.png"
+import -window "$id" "$work/converter-wine.png"
 result=$(convert_and_read "$id")
 suggestion_form "$id" "$work/installed-second.trace" "$work/suggestion-wine.png"
 before=$(stat -c %Y "$roaming/Mensor2.ini")
@@ -234,9 +234,9 @@ note "100 °C = $result °F under Wine as on Linux"
 # text hard, FreeType on Linux lightly) and the activity bars move, so a
 # pixel may differ by up to 25 % of the range, and 3.6 to 3.8 % of them
 # differ by more; with the fonts missing, every letter a box, 5.7 % do.
-[[ $(identify -format %wx%h "$work/wine.png") == $(identify -format %wx%h "$work/linux.png") ]] ||
+[[ $(identify -format %wx%h "$work/converter-wine.png") == $(identify -format %wx%h "$work/converter-linux.png") ]] ||
     fail "the screenshots differ in size"
-differing=$(compare -metric AE -fuzz 25% "$work/wine.png" "$work/linux.png" "$work/difference.png" 2>&1 >/dev/null || true)
+differing=$(compare -metric AE -fuzz 25% "$work/converter-wine.png" "$work/converter-linux.png" "$work/difference.png" 2>&1 >/dev/null || true)
 differing=${differing%%.*}
 share=$((differing * 1000 / (405 * 648)))
 note "screenshots: $differing pixels differ ($((share / 10)).$((share % 10)) %) -> $work/difference.png"
