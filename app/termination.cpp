@@ -125,7 +125,9 @@ void Termination::commitData()
 void Termination::sessionEnds()
 {
     request();
-    const int status = m_sessionEndAction ? m_sessionEndAction() : 0;
+    if (!m_sessionEndAction)
+        return;
+    const int status = m_sessionEndAction();
     std::fflush(nullptr);
     EndProcessNow(status);
 }

@@ -57,7 +57,10 @@ public:
     // after it (Windows may kill a program once it has answered the end).
     void onSessionEnd(std::function<int()> action) { m_sessionEndAction = std::move(action); }
     // The end requested, the session-end action run, the process ended.
-    [[noreturn]] void sessionEnds();
+    // Before there is an action (the windows are still being made), only
+    // the request: the run ends as soon as it can, with nothing of the
+    // user's to save yet.
+    void sessionEnds();
 
 private:
     class Gate;

@@ -3,6 +3,7 @@
 // The local mail server of smtp_server.py with a throwaway certificate
 // authority, for the tests that send over a real connection.
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,8 +13,57 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace mensor::mail_testing {
+
+// The server and openssl are the host's programs: on Windows those of the
+// Linux host under Wine, which hands the paths between its two sides.
+#ifdef Q_OS_WIN
+template <typename Function> Function WineFunction(const char* name)
+{
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), name)));
+}
+
+// The host's name of a file of ours; empty where there is no Wine.
+inline QString HostPath(const QString& path)
+{
+    using ToHost = char*(CDECL*)(const wchar_t*);
+    const auto toHost = WineFunction<ToHost>("wine_get_unix_file_name");
+    if (!toHost)
+        return {};
+    char* name = toHost(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()));
+    const QString hostPath = QString::fromUtf8(name);
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return hostPath;
+}
+
+// The host's program `hostPath` as we can start it; empty where there is no Wine.
+inline QString HostProgram(const char* hostPath)
+{
+    using FromHost = wchar_t*(CDECL*)(const char*);
+    const auto fromHost = WineFunction<FromHost>("wine_get_dos_file_name");
+    wchar_t* name = fromHost ? fromHost(hostPath) : nullptr;
+    if (!name)
+        return {};
+    const QString path = QDir::fromNativeSeparators(QString::fromWCharArray(name));
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return QFile::exists(path) ? path : QString();
+}
+#else
+inline QString HostPath(const QString& path)
+{
+    return path;
+}
+
+inline QString HostProgram(const char* hostPath)
+{
+    return QFile::exists(QString::fromUtf8(hostPath)) ? QString::fromUtf8(hostPath) : QString();
+}
+#endif
 
 // The account the test server takes.
 inline const QString kUser = QStringLiteral("mensor-account");
@@ -50,7 +100,11 @@ inline const Certificates& TestCertificates()
 {
     static const std::unique_ptr<Certificates> made = [] {
         auto certificates = std::make_unique<Certificates>();
+#ifdef Q_OS_WIN
+        const QString openssl = HostProgram("/usr/bin/openssl");
+#else
         const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+#endif
         if (openssl.isEmpty()) {
             certificates->error =
                 QStringLiteral("the openssl command is missing (package openssl)");
@@ -167,24 +221,25 @@ public:
             return QStringLiteral("test certificates: ") + certificates.error;
         if (!m_folder.isValid())
             return QStringLiteral("no temporary folder");
-        const QString python = QStringLiteral("/usr/bin/python3");
-        if (!QFile::exists(python))
+        const QString python = HostProgram("/usr/bin/python3");
+        if (python.isEmpty())
             return QStringLiteral("/usr/bin/python3 is missing (package python3)");
-        const QStringList arguments = {QStringLiteral(MENSOR_SMTP_SERVER),
-                                       QStringLiteral("--mode"),
-                                       mode,
-                                       QStringLiteral("--cert"),
-                                       certificates.path(certificate + QStringLiteral(".pem")),
-                                       QStringLiteral("--key"),
-                                       certificates.path(certificate + QStringLiteral(".key")),
-                                       QStringLiteral("--record"),
-                                       recordPath(),
-                                       QStringLiteral("--user"),
-                                       kUser,
-                                       QStringLiteral("--password"),
-                                       password,
-                                       QStringLiteral("--lifetime"),
-                                       QStringLiteral("120")};
+        const QStringList arguments = {
+            QStringLiteral(MENSOR_SMTP_SERVER),
+            QStringLiteral("--mode"),
+            mode,
+            QStringLiteral("--cert"),
+            HostPath(certificates.path(certificate + QStringLiteral(".pem"))),
+            QStringLiteral("--key"),
+            HostPath(certificates.path(certificate + QStringLiteral(".key"))),
+            QStringLiteral("--record"),
+            HostPath(recordPath()),
+            QStringLiteral("--user"),
+            kUser,
+            QStringLiteral("--password"),
+            password,
+            QStringLiteral("--lifetime"),
+            QStringLiteral("120")};
         m_process.start(python, arguments + options);
         if (!m_process.waitForStarted(10000))
             return QStringLiteral("cannot start the test mail server: ") + m_process.errorString();

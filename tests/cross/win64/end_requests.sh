@@ -21,7 +21,8 @@ failures=0
 note_settings=$'30\r\n40\r\n7\r\n7\r\n-1\r\n-1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n3\r\n0\r\n'
 
 # usage: run_case NAME SETTINGS AWAITED_WINDOW END_COMMAND STATUS CHECK
-#   SETTINGS: "none", "note" or "folder" (a folder where the file should be);
+#   SETTINGS: "none", "note", "folder" (a folder where the file should be) or
+#   "folder-later" (the folder made once the window shows);
 #   CHECK: what the settings file must hold afterwards ("any", "time 4", "-").
 run_case() {
     local name=$1 settings=$2 awaited=$3 end=$4 expected=$5 check=$6
@@ -49,6 +50,7 @@ run_case() {
         return
     fi
     sleep 1 # the window mapped and the event loop (or the modal one) running
+    if [[ $settings == folder-later ]]; then rm -f "$dir/Mensor2.ini" && mkdir "$dir/Mensor2.ini"; fi
     case $end in
     taskkill) timeout 60 "${runner[@]}" taskkill /IM Mensor2.exe >/dev/null 2>&1 || true ;;
     session) timeout 60 "${runner[@]}" wineboot --end-session >/dev/null 2>&1 || true ;;
@@ -93,4 +95,7 @@ run_case taskkill-note note TDelta taskkill 0 "time 4"
 run_case taskkill-unsavable folder QMessageBox taskkill 1 -
 run_case session-converter none TAlpha session 0 any
 run_case session-note note TDelta session 0 "time 4"
+# Windows, and Wine too, ends the process once it has answered WM_ENDSESSION:
+# a save left for later would never happen, and the status would be Wine's.
+run_case session-unsavable folder-later TAlpha session 1 -
 exit $((failures > 0))
