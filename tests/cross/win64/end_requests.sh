@@ -7,7 +7,8 @@
 # reason on standard error when they cannot be saved.
 # usage: end_requests.sh PROGRAM_DIR RUNNER [RUNNER_ARGUMENT...]
 #   PROGRAM_DIR: the folder of Mensor2.exe; RUNNER: tests/cross/win64/wine.sh
-#   PREFIX --dlls=FOLDERS, in a prefix of this test's own, on an X display.
+#   PREFIX --dlls=FOLDERS, in a prefix of this test's own, on an X display
+#   (Xvfb) that xdotool can type on.
 set -euo pipefail
 program_dir=$1
 runner=("${@:2}")
@@ -52,6 +53,26 @@ run_case() {
     sleep 1 # the window mapped and the event loop (or the modal one) running
     if [[ $settings == folder-later ]]; then rm -f "$dir/Mensor2.ini" && mkdir "$dir/Mensor2.ini"; fi
     case $end in
+    user-then-taskkill)
+        # Alt+F4 on the note is the user's own close: the note goes, the run
+        # goes on into the converter window, which taskkill then ends.
+        local note
+        note=$(xdotool search --name '^Note$' | head -1)
+        xdotool windowfocus --sync "$note" && sleep 0.5 && xdotool key alt+F4
+        for ((i = 0; i < 200; i++)); do
+            grep -q '^shown TAlpha' "$dir/out" && break
+            sleep 0.1
+        done
+        if ! grep -q '^shown TAlpha' "$dir/out" || ! kill -0 "$pid" 2>/dev/null; then
+            echo "end: $name: FAILED: the user's close of the note did not lead on to the converter"
+            kill -KILL "$pid" 2>/dev/null || true
+            pid=""
+            failures=$((failures + 1))
+            return
+        fi
+        sleep 1
+        timeout 60 "${runner[@]}" taskkill /IM Mensor2.exe >/dev/null 2>&1 || true
+        ;;
     taskkill) timeout 60 "${runner[@]}" taskkill /IM Mensor2.exe >/dev/null 2>&1 || true ;;
     session) timeout 60 "${runner[@]}" wineboot --end-session >/dev/null 2>&1 || true ;;
     esac
@@ -93,6 +114,7 @@ run_case() {
 run_case taskkill-converter none TAlpha taskkill 0 any
 run_case taskkill-note note TDelta taskkill 0 "time 4"
 run_case taskkill-unsavable folder QMessageBox taskkill 1 -
+run_case user-closes-note note TDelta user-then-taskkill 0 "time 4"
 run_case session-converter none TAlpha session 0 any
 run_case session-note note TDelta session 0 "time 4"
 # Windows, and Wine too, ends the process once it has answered WM_ENDSESSION:
