@@ -5,16 +5,19 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <memory>
 #ifdef Q_OS_WIN
-#include <windows.h>
+// With windows.h, and before it as the tests' own sockets need.
+#include <winsock2.h>
 #endif
 
 namespace mensor::mail_testing {
@@ -92,14 +95,26 @@ inline QString Run(const QString& program, const QStringList& arguments, const Q
 struct Certificates
 {
     QTemporaryDir folder;
+    QString root; // where they are: `folder`, or one made beforehand
     QString error;
-    QString path(const QString& name) const { return folder.filePath(name); }
+    QString path(const QString& name) const { return QDir(root).filePath(name); }
 };
 
 inline const Certificates& TestCertificates()
 {
     static const std::unique_ptr<Certificates> made = [] {
         auto certificates = std::make_unique<Certificates>();
+#ifdef Q_OS_WIN
+        // Wine starts the host's openssl but cannot wait for it: the run's
+        // certificates are made beforehand (tests/cross/win64/mail_certificates.sh).
+        certificates->root = HostProgram(MENSOR_MAIL_CERTIFICATES "/.complete");
+        if (certificates->root.isEmpty())
+            certificates->error = QStringLiteral(MENSOR_MAIL_CERTIFICATES) +
+                                  QStringLiteral(" has no certificates (mail_certificates.sh)");
+        certificates->root = QFileInfo(certificates->root).path();
+        return certificates;
+#endif
+        certificates->root = certificates->folder.path();
 #ifdef Q_OS_WIN
         const QString openssl = HostProgram("/usr/bin/openssl");
 #else
@@ -200,6 +215,8 @@ class TestServer
 public:
     ~TestServer()
     {
+        // A server under Wine ends once this is gone.
+        QFile::remove(m_folder.filePath(QStringLiteral("alive")));
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.closeWriteChannel(); // the server ends when its input closes
@@ -240,6 +257,33 @@ public:
             password,
             QStringLiteral("--lifetime"),
             QStringLiteral("120")};
+#ifdef Q_OS_WIN
+        // Wine connects no streams to a host program and cannot wait for it:
+        // the server names its port in a file and lives while another exists.
+        const QString portFile = m_folder.filePath(QStringLiteral("port"));
+        const QString aliveFile = m_folder.filePath(QStringLiteral("alive"));
+        if (QFile alive(aliveFile); !alive.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write ") + aliveFile;
+        if (!QProcess::startDetached(
+                python, arguments + options +
+                            QStringList{QStringLiteral("--port-file"), HostPath(portFile),
+                                        QStringLiteral("--while-exists"), HostPath(aliveFile)}))
+            return QStringLiteral("cannot start the test mail server");
+        const QDeadlineTimer started(20000);
+        while (!QFile::exists(portFile) && !started.hasExpired())
+            QThread::msleep(50);
+        QFile port(portFile);
+        if (!port.open(QIODevice::ReadOnly))
+            return QStringLiteral("the test mail server did not start (is python3-aiosmtpd "
+                                  "installed?)");
+        const QByteArray portLine = port.readAll().trimmed();
+        bool portRead = false;
+        m_port = portLine.startsWith("PORT ") ? portLine.mid(5).toInt(&portRead) : 0;
+        if (!portRead || m_port <= 0)
+            return QStringLiteral("unexpected port file of the test mail server: ") +
+                   QString::fromLatin1(portLine);
+        return {};
+#endif
         m_process.start(python, arguments + options);
         if (!m_process.waitForStarted(10000))
             return QStringLiteral("cannot start the test mail server: ") + m_process.errorString();
@@ -264,7 +308,10 @@ public:
         return {};
     }
 
-    int port() const { return m_port; }
+    int port() const
+    {
+        return m_port;
+    }
 
     // What the server has seen so far, one object per command or message.
     QList<QJsonObject> records() const
@@ -280,7 +327,10 @@ public:
         return records;
     }
 
-    QList<QJsonObject> messages() const { return withEvent(QStringLiteral("message")); }
+    QList<QJsonObject> messages() const
+    {
+        return withEvent(QStringLiteral("message"));
+    }
 
     QStringList verbs() const
     {
@@ -302,7 +352,10 @@ public:
     }
 
 private:
-    QString recordPath() const { return m_folder.filePath(QStringLiteral("record.jsonl")); }
+    QString recordPath() const
+    {
+        return m_folder.filePath(QStringLiteral("record.jsonl"));
+    }
 
     QList<QJsonObject> withEvent(const QString& event) const
     {
