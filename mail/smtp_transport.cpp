@@ -356,6 +356,13 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
     }
 
     const QByteArray caFile = CurlFileName(account.caFile);
+    // The authority is read here and handed over whole: a libcurl built for
+    // Windows' ANSI calls opens only names its code page can spell. What
+    // cannot be read here goes by name, for the library to say so.
+    QByteArray authority;
+    if (QFile file(account.caFile); !account.caFile.isEmpty() && file.open(QIODevice::ReadOnly))
+        authority = file.readAll();
+    curl_blob authorityBlob{authority.data(), size_t(authority.size()), CURL_BLOB_NOCOPY};
     const QByteArray sender = Envelope(submission.sender);
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* const handle = easy.get();
@@ -373,8 +380,13 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
     keep(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L));
     keep(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L));
     if (!caFile.isEmpty()) {
-        // Only this authority: the system's folder of certificates is left out.
-        keep(curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData()));
+        // Only this authority: the system's file and folder of certificates are left out.
+        if (authority.isEmpty()) {
+            keep(curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData()));
+        } else {
+            keep(curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &authorityBlob));
+            keep(curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr));
+        }
         // Libraries without such a folder (Windows' Schannel) refuse the
         // option itself: they have none to leave out.
         const CURLcode noFolder = curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);

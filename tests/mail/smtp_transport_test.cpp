@@ -311,6 +311,16 @@ TEST(SmtpTransport, TheOtherWayOfEncryptionIsNamed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+#ifdef Q_OS_WIN
+        // Wine's Schannel (GnuTLS beneath) waits out the time for a server
+        // hello when the server greets in the clear, where Windows' own fails
+        // the handshake at once; the tried way is then named only as a
+        // server that did not answer.
+        if (UnderWine() && c.security == MailAccount::Security::Tls) {
+            std::printf("skipped under Wine: %s\n", c.name);
+            continue;
+        }
+#endif
         TestServer server;
         server.options =
             QStringList{QStringLiteral("--security"), QString::fromLatin1(c.serverSecurity)};

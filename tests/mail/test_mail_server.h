@@ -31,6 +31,12 @@ template <typename Function> Function WineFunction(const char* name)
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), name)));
 }
 
+// Whether this Windows is Wine.
+inline bool UnderWine()
+{
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll"), "wine_get_version") != nullptr;
+}
+
 // The host's name of a file of ours; empty where there is no Wine.
 inline QString HostPath(const QString& path)
 {
