@@ -242,8 +242,8 @@ test-win64:
 	    -DMENSOR_BUILD_GUI=OFF -DMENSOR_BUILD_QT_CORE=ON \
 	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl;$$gtest" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
 	    $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(WIN64_DIR) -j $(JOBS) --target core_tests mensor2-convert mensor2-smtp
-	@cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS) -L core -E '^(build\.|l10n\.)'; \
+	@cmake --build $(WIN64_DIR) -j $(JOBS) --target core_tests mensor2-convert mensor2-smtp mail_tests
+	@cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS) -L '^(core|mail)$$' -E '^(build\.|l10n\.)'; \
 	  status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
 	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(WIN64_DIR)/bin/mensor2-convert.exe \
 	  $(WIN64_WINE); status=$$?; $(WIN64_WINE) stop; exit $$status
