@@ -16,8 +16,8 @@ namespace mensor {
 
 namespace {
 
-// A file name as libcurl opens it: the system's bytes on Unix; UTF-8 on
-// Windows, which libcurl widens itself, whatever the ANSI code page.
+// A file name for libcurl: the system's bytes on Unix; UTF-8 on Windows,
+// which a Unicode build of libcurl widens itself.
 QByteArray CurlFileName(const QString& path)
 {
 #ifdef Q_OS_WIN
