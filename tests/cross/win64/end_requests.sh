@@ -58,7 +58,7 @@ run_case() {
         # goes on into the converter window, which taskkill then ends.
         local note
         note=$(xdotool search --name '^Note$' | head -1)
-        xdotool windowfocus --sync "$note" && sleep 0.5 && xdotool key alt+F4
+        timeout 10 xdotool windowfocus --sync "$note" && sleep 0.5 && xdotool key alt+F4
         for ((i = 0; i < 200; i++)); do
             grep -q '^shown TAlpha' "$dir/out" && break
             sleep 0.1
