@@ -17,7 +17,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build test sanitize bench fuzz fuzz-build fuzz-replay package package-test \
         test-debian13 package-test-debian13 test-arm64 test-win64 win64-curl build-win64-gui package-win64 \
-        test-win64-start run format clean
+        test-win64-start test-win64-end run format clean
 
 all: build
 
@@ -249,12 +249,13 @@ test-win64:
 	    -DMENSOR_BUILD_GUI=OFF -DMENSOR_BUILD_QT_CORE=ON \
 	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl;$$gtest" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
 	    $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(WIN64_DIR) -j $(JOBS) --target core_tests mensor2-convert mensor2-smtp
-	@cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS) -L core -E '^(build\.|l10n\.)'; \
+	@cmake --build $(WIN64_DIR) -j $(JOBS) --target core_tests mensor2-convert mensor2-smtp mail_tests
+	@cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS) -L '^(core|mail)$$' -E '^(build\.|l10n\.)'; \
 	  status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
 	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(WIN64_DIR)/bin/mensor2-convert.exe \
 	  $(WIN64_WINE); status=$$?; $(WIN64_WINE) stop; exit $$status
 	@$(MAKE) --no-print-directory test-win64-start
+	@$(MAKE) --no-print-directory test-win64-end
 
 # The window program for Windows, Mensor2.exe beside mensor2-smtp.dll, in a
 # build folder of its own; its tests are still to come.
@@ -298,6 +299,19 @@ package-win64:
 	    $(CMAKE_FLAGS) >/dev/null && \
 	  cmake --build $(PACKAGE_DIR) -j $(JOBS) --target Mensor2 mensor2-convert mensor2-smtp && \
 	  resources/windows/package.sh $(PACKAGE_DIR) $$qt $$curl
+
+# Mensor2.exe asked to end from outside (taskkill, the session's end) under
+# Wine on Xvfb, in a prefix of its own.
+WIN64_END_DEPS := xvfb xauth xdotool
+
+test-win64-end: build-win64-gui
+	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(WIN64_DEPS) $(WIN64_END_DEPS)"
+	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
+	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
+	  wine="tests/cross/win64/wine.sh $(abspath $(WIN64_GUI_DIR))/wine-end --dlls=$$qt/bin:$$curl/bin" && \
+	  timeout 600 xvfb-run -a -s "-screen 0 1280x1024x24" env QT_PLUGIN_PATH=Z:$$qt/plugins \
+	    tests/cross/win64/end_requests.sh $(WIN64_GUI_DIR)/bin $$wine; \
+	  status=$$?; $$wine stop; exit $$status
 
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON

@@ -85,6 +85,8 @@ int main(int argc, char** argv)
                               chosen);
         termination.onRequest([&mensor] { mensor.end(); });
         termination.onCommitData([&mensor] { mensor.commitData(); });
+        // The request has ended the run; the rest of it must happen now.
+        termination.onSessionEnd([&mensor] { return mensor.shutDown(); });
         status = mensor.run();
     }
     // Saved and closed: only Qt's own teardown is left.

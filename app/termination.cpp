@@ -4,10 +4,9 @@
 #include <QDialog>
 #include <QPointer>
 #include <QSessionManager>
-#include <QSocketNotifier>
 #include <QWidget>
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <thread>
 
 // Built with AddressSanitizer, the leak check runs at exit, after Qt's teardown.
@@ -22,33 +21,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
-
 namespace mensor {
-
-namespace {
-
-#ifdef Q_OS_UNIX
-int g_signalPipe[2] = {-1, -1};
-
-// Only async-signal-safe work here: wake the event loop through the pipe.
-void OnSignal(int)
-{
-    const int savedErrno = errno;
-    const char byte = 1;
-    // A full pipe already holds a wake-up; losing this byte loses nothing.
-    [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
-    errno = savedErrno;
-}
-#endif
-
-} // namespace
 
 void EndProcessIfTeardownHangs(int status, int seconds)
 {
@@ -61,24 +34,8 @@ void EndProcessIfTeardownHangs(int status, int seconds)
         __lsan_do_leak_check();
 #endif
         // Nothing of the program's is left to run or save by now.
-        std::_Exit(status);
+        EndProcessNow(status);
     }).detach();
-}
-
-void InstallTerminationSignals()
-{
-#ifdef Q_OS_UNIX
-    if (g_signalPipe[0] >= 0)
-        return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
-        return;
-    struct sigaction action = {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
-#endif
 }
 
 void EndModalWindows()
@@ -138,18 +95,7 @@ Termination::Termination() : m_gate(std::make_unique<Gate>(m_requested))
     // which ends the run like a signal.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { commitData(); });
-#ifdef Q_OS_UNIX
-    InstallTerminationSignals();
-    if (g_signalPipe[0] < 0)
-        return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this] {
-        char bytes[64];
-        while (::read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
-        }
-        request();
-    });
-#endif
+    ListenForEndRequests(*this);
 }
 
 Termination::~Termination() = default;
@@ -174,6 +120,16 @@ void Termination::commitData()
 {
     if (m_commitAction)
         m_commitAction();
+}
+
+void Termination::sessionEnds()
+{
+    request();
+    if (!m_sessionEndAction)
+        return;
+    const int status = m_sessionEndAction();
+    std::fflush(nullptr);
+    EndProcessNow(status);
 }
 
 void Termination::request()

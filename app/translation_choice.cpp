@@ -32,11 +32,20 @@ QString LoadCatalogue(QTranslator& translator, const QStringList& uiLanguages)
     return QLocale(translator.language()).name().section(u'_', 0, 0);
 }
 
-bool LoadQtCatalogue(QTranslator& translator, const QString& language)
+QStringList QtCatalogueFolders()
 {
-    if (translator.load(QStringLiteral("qtbase_") + language,
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return true;
+    // Qt's own idea of its installation is no use to a Qt that came with the
+    // program: it would look in the folder above the program's.
+    return {QCoreApplication::applicationDirPath() + QLatin1StringView("/translations"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+bool LoadQtCatalogue(QTranslator& translator, const QString& language, const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        if (translator.load(QStringLiteral("qtbase_") + language, folder))
+            return true;
+    }
     // Where the system has none (Greek on Debian), the few Qt texts Mensor
     // shows come with the program.
     return translator.load(kQtExtraName + language, kCatalogueFolder);

@@ -13,10 +13,16 @@ namespace mensor {
 // empty when not even the English catalogue could be loaded.
 QString LoadCatalogue(QTranslator& translator, const QStringList& uiLanguages);
 
+// Where Qt's own catalogues are looked for, in this order: the
+// "translations" folder beside the program (a program that brings its Qt
+// along, as on Windows, brings them there), then the Qt installation's.
+QStringList QtCatalogueFolders();
+
 // Loads Qt's own catalogue of `language` (message-box buttons, the colour
-// dialog) from the system's Qt translations, else the program's own few Qt
-// texts in that language; false where neither has it.
-bool LoadQtCatalogue(QTranslator& translator, const QString& language);
+// dialog) from the first of `folders` that has it, else the program's own
+// few Qt texts in that language; false where none has it.
+bool LoadQtCatalogue(QTranslator& translator, const QString& language,
+                     const QStringList& folders = QtCatalogueFolders());
 
 // Installs both catalogues for the application; call it before any window or
 // translated text is made. Returns the language chosen.

@@ -171,8 +171,9 @@ Installation LoadInstallation(const QString& path)
     installation.mail.user = mailText("MailUser");
     installation.mail.password = mailText("MailPassword");
     installation.mail.address = mailText("AccountAddress");
-    // A relative certificate file lies beside the installation file.
-    const QString caFile = mailText("MailCaFile");
+    // A relative certificate file lies beside the installation file. On
+    // Windows it is written with backslashes (C:\Tools\ca.pem) as often as not.
+    const QString caFile = QDir::fromNativeSeparators(mailText("MailCaFile"));
     if (!caFile.isEmpty())
         installation.mail.caFile = QFileInfo(path).dir().absoluteFilePath(caFile);
     return installation;

@@ -5,6 +5,8 @@
 
 #include <QByteArrayList>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QUrl>
 #include <algorithm>
 #include <curl/curl.h>
@@ -13,6 +15,17 @@
 namespace mensor {
 
 namespace {
+
+// A file name for libcurl: the system's bytes on Unix; UTF-8 on Windows,
+// which a Unicode build of libcurl widens itself.
+QByteArray CurlFileName(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(path).toUtf8();
+#else
+    return QFile::encodeName(path);
+#endif
+}
 
 struct EasyDeleter
 {
@@ -138,7 +151,7 @@ QString Filled(Named named, const char* text, const MailAccount& account)
     case Named::HostAndPort:
         return sentence.arg(account.host, QString::number(account.port));
     case Named::CaFile:
-        return sentence.arg(account.caFile);
+        return sentence.arg(QDir::toNativeSeparators(account.caFile));
     }
     return sentence;
 }
@@ -342,7 +355,14 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
         recipients.reset(grown);
     }
 
-    const QByteArray caFile = account.caFile.toLocal8Bit();
+    const QByteArray caFile = CurlFileName(account.caFile);
+    // The authority is read here and handed over whole: a libcurl built for
+    // Windows' ANSI calls opens only names its code page can spell. What
+    // cannot be read here goes by name, for the library to say so.
+    QByteArray authority;
+    if (QFile file(account.caFile); !account.caFile.isEmpty() && file.open(QIODevice::ReadOnly))
+        authority = file.readAll();
+    curl_blob authorityBlob{authority.data(), size_t(authority.size()), CURL_BLOB_NOCOPY};
     const QByteArray sender = Envelope(submission.sender);
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* const handle = easy.get();
@@ -360,9 +380,18 @@ MailOutcome CurlMailTransport::submit(const MailAccount& account, const MailSubm
     keep(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L));
     keep(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L));
     if (!caFile.isEmpty()) {
-        // Only this authority: the system's folder of certificates is left out.
-        keep(curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData()));
-        keep(curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr));
+        // Only this authority: the system's file and folder of certificates are left out.
+        if (authority.isEmpty()) {
+            keep(curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData()));
+        } else {
+            keep(curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &authorityBlob));
+            keep(curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr));
+        }
+        // Libraries without such a folder (Windows' Schannel) refuse the
+        // option itself: they have none to leave out.
+        const CURLcode noFolder = curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);
+        if (noFolder != CURLE_NOT_BUILT_IN)
+            keep(noFolder);
     }
     keep(curl_easy_setopt(handle, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN"));
     keep(curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData()));

@@ -261,6 +261,14 @@ TEST(Installation, RelativeCertificateFileLiesBesideTheInstallationFile)
     const QString absoluteFile = QDir::rootPath() + "etc/ssl/private-ca.pem";
     const WrittenInstallation absolute(("[Mail]\nMailCaFile=" + absoluteFile + "\n").toUtf8());
     EXPECT_EQ(absolute.load().mail.caFile, absoluteFile);
+#ifdef Q_OS_WIN
+    // Backslashes, as Windows users write paths.
+    const WrittenInstallation relativeBackslashes("[Mail]\nMailCaFile=certificates\\ca.pem\n");
+    EXPECT_EQ(relativeBackslashes.load().mail.caFile,
+              relativeBackslashes.folder.filePath("certificates/ca.pem"));
+    const WrittenInstallation absoluteBackslashes("[Mail]\nMailCaFile=D:\\Mail\\ca.pem\n");
+    EXPECT_EQ(absoluteBackslashes.load().mail.caFile, "D:/Mail/ca.pem");
+#endif
 }
 
 // A port or wait that cannot be used is named with its file, never replaced by

@@ -6,7 +6,9 @@ accepts connections. Every command verb it reads and every message it
 receives goes to the --record file as one JSON object a line, written before
 the server answers, so the test can read it as soon as the client returns.
 Ends when its standard input closes (the test is gone) or after --lifetime
-seconds.
+seconds. A test under Wine, which connects no streams to a Linux program it
+starts, gives --port-file, where the "PORT <n>" line goes too, and
+--while-exists: the server ends once that file is gone instead.
 
 --security starttls (the default) greets in the clear and requires STARTTLS;
 --security tls speaks TLS from the first byte (RFC 8314, as on port 465) and
@@ -39,6 +41,7 @@ import socket
 import ssl
 import sys
 import threading
+import time
 import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
@@ -255,6 +258,10 @@ async def serve(args):
                                           ssl=context if implicit else None)
 
     print(f"PORT {listener.getsockname()[1]}", flush=True)
+    if args.port_file:
+        with open(args.port_file + ".part", "w", encoding="ascii") as port_file:
+            port_file.write(f"PORT {listener.getsockname()[1]}\n")
+        os.replace(args.port_file + ".part", args.port_file)
 
     finished = loop.create_future()
 
@@ -263,7 +270,13 @@ async def serve(args):
             pass
         loop.call_soon_threadsafe(lambda: finished.done() or finished.set_result(None))
 
-    threading.Thread(target=watch_stdin, daemon=True).start()
+    def watch_file():
+        while os.path.exists(args.while_exists):
+            time.sleep(0.2)
+        loop.call_soon_threadsafe(lambda: finished.done() or finished.set_result(None))
+
+    threading.Thread(target=watch_file if args.while_exists else watch_stdin,
+                     daemon=True).start()
     try:
         await asyncio.wait_for(finished, args.lifetime)
     except asyncio.TimeoutError:
@@ -282,6 +295,8 @@ def main():
     parser.add_argument("--user", default="")
     parser.add_argument("--password", default="")
     parser.add_argument("--lifetime", type=float, default=120)
+    parser.add_argument("--port-file")
+    parser.add_argument("--while-exists")
     asyncio.run(serve(parser.parse_args()))
 
 

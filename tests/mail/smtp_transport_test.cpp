@@ -9,15 +9,19 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QTimeZone>
-#include <arpa/inet.h>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <netinet/in.h>
 #include <ostream>
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -67,12 +71,26 @@ public:
     std::function<bool(const RecordingProgress&)> abort;
 };
 
+// The loopback server's name. libcurl's Schannel (7.88) matches a certificate
+// only against its DNS names, not its IP addresses: on Windows by name.
+#ifdef Q_OS_WIN
+const QString kServerHost = QStringLiteral("localhost");
+#else
+const QString kServerHost = QStringLiteral("127.0.0.1");
+#endif
+
+// `text` naming the server as the tests reach it.
+QString OnServer(QString text)
+{
+    return text.replace(QStringLiteral("\"127.0.0.1\""), u'"' + kServerHost + u'"');
+}
+
 // `caFile`: the authority to trust; empty: the one of this run's certificates.
 MailAccount Account(int port, MailAccount::Security security = MailAccount::Security::StartTls,
                     const QString& caFile = {})
 {
     MailAccount account;
-    account.host = QStringLiteral("127.0.0.1");
+    account.host = kServerHost;
     account.port = port;
     account.security = security;
     account.user = kUser;
@@ -119,27 +137,47 @@ class ClosedPort
 public:
     ClosedPort()
     {
+        // The mail library's set-up has started Windows' sockets already.
         m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+#ifdef Q_OS_WIN
+        int size = sizeof address;
+#else
         socklen_t size = sizeof address;
-        if (m_socket >= 0 &&
+#endif
+        if (m_socket != kNoSocket &&
             ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
             ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
             m_port = ntohs(address.sin_port);
     }
     ~ClosedPort()
     {
-        if (m_socket >= 0)
-            ::close(m_socket);
+        if (m_socket == kNoSocket)
+            return;
+#ifdef Q_OS_WIN
+        ::closesocket(m_socket);
+#else
+        ::close(m_socket);
+#endif
     }
     ClosedPort(const ClosedPort&) = delete;
     ClosedPort& operator=(const ClosedPort&) = delete;
-    int port() const { return m_port; }
+    int port() const
+    {
+        return m_port;
+    }
 
 private:
-    int m_socket = -1;
+#ifdef Q_OS_WIN
+    using Socket = SOCKET;
+    static constexpr Socket kNoSocket = INVALID_SOCKET;
+#else
+    using Socket = int;
+    static constexpr Socket kNoSocket = -1;
+#endif
+    Socket m_socket = kNoSocket;
     int m_port = 0;
 };
 
@@ -265,13 +303,24 @@ TEST(SmtpTransport, TheOtherWayOfEncryptionIsNamed)
                         "on port %1. A server that expects STARTTLS on that port needs "
                         "MailSecurity=starttls. (")},
         {"STARTTLS to a server of TLS from the first byte", "tls", MailAccount::Security::StartTls,
-         QStringLiteral("The mail server \"127.0.0.1\" did not answer in time; the message was "
-                        "not sent. It never greeted the program on port %1, where STARTTLS was "
-                        "to follow its greeting (MailSecurity=starttls). A server that expects "
-                        "TLS from the first byte on that port needs MailSecurity=tls. (")},
+         OnServer(
+             QStringLiteral("The mail server \"127.0.0.1\" did not answer in time; the message was "
+                            "not sent. It never greeted the program on port %1, where STARTTLS was "
+                            "to follow its greeting (MailSecurity=starttls). A server that expects "
+                            "TLS from the first byte on that port needs MailSecurity=tls. ("))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+#ifdef Q_OS_WIN
+        // Wine's Schannel (GnuTLS beneath) waits out the time for a server
+        // hello when the server greets in the clear, where Windows' own fails
+        // the handshake at once; the tried way is then named only as a
+        // server that did not answer.
+        if (UnderWine() && c.security == MailAccount::Security::Tls) {
+            std::printf("skipped under Wine: %s\n", c.name);
+            continue;
+        }
+#endif
         TestServer server;
         server.options =
             QStringList{QStringLiteral("--security"), QString::fromLatin1(c.serverSecurity)};
@@ -384,6 +433,13 @@ int mensor::mail_testing::SubmitOnce(const QStringList& arguments)
 // newer than TLS 1.1.
 TEST(SmtpTransport, NothingOlderThanTls1_2EvenWhereTheSystemAllowsIt)
 {
+#ifdef Q_OS_WIN
+    // libcurl asks Schannel to leave out the older versions through the
+    // TLS parameters of Windows 10's credentials, which Wine's Schannel
+    // (8.0) passes over: it agrees on TLS 1.1.
+    if (UnderWine())
+        GTEST_SKIP() << "Wine's Schannel ignores the lowest TLS version asked for";
+#endif
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString config = folder.filePath(QStringLiteral("lax-openssl.cnf"));
@@ -552,8 +608,8 @@ TEST(SmtpTransport, NoSecureConnectionNoSending)
         {"certificate of an unknown authority", "normal", "untrusted", 0,
          QStringLiteral("The mail server's certificate is not trusted; nothing was sent."), false},
         {"certificate for another name", "normal", "elsewhere", 0,
-         QStringLiteral("The mail server's certificate is not made out for \"127.0.0.1\"; "
-                        "nothing was sent."),
+         OnServer(QStringLiteral("The mail server's certificate is not made out for \"127.0.0.1\"; "
+                                 "nothing was sent.")),
          false},
     };
     for (const FailureCase& c : cases)
@@ -652,10 +708,11 @@ TEST(WithoutSecrets, MasksLongSecretsStandingAsWords)
 
 TEST(SmtpTransport, SilentServerFailsWithinTheReplyTimeout)
 {
-    ExpectFailure({"silent server", "silent", "localhost", 2,
-                   QStringLiteral("The mail server \"127.0.0.1\" did not answer in time; the "
-                                  "message was not sent."),
-                   false});
+    ExpectFailure(
+        {"silent server", "silent", "localhost", 2,
+         OnServer(QStringLiteral("The mail server \"127.0.0.1\" did not answer in time; the "
+                                 "message was not sent.")),
+         false});
 }
 
 TEST(SmtpTransport, DeliveryUnknownWhenTheServerGoesAwayAfterTheMessage)
@@ -693,8 +750,9 @@ TEST(SmtpTransport, MessageCutOffOnItsWayIsNotSent)
          QStringLiteral("The connection to the mail server was lost; the message was not "
                         "sent. (")},
         {"server stops reading", "hang-during-data",
-         QStringLiteral("The mail server \"127.0.0.1\" did not answer in time; the message was "
-                        "not sent. (")},
+         OnServer(
+             QStringLiteral("The mail server \"127.0.0.1\" did not answer in time; the message was "
+                            "not sent. ("))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -745,8 +803,9 @@ TEST(SmtpTransport, RefusedConnectionFails)
 
     EXPECT_EQ(outcome.kind, Kind::Failed) << Describe(outcome);
     EXPECT_TRUE(outcome.text.startsWith(
-        QStringLiteral("The mail server \"127.0.0.1\" could not be reached on port %1: the "
-                       "connection was refused or the network is unreachable.")
+        OnServer(
+            QStringLiteral("The mail server \"127.0.0.1\" could not be reached on port %1: the "
+                           "connection was refused or the network is unreachable."))
             .arg(closed.port())))
         << outcome.text.toStdString();
     EXPECT_EQ(progress.connectedCalls, 0);
@@ -767,10 +826,33 @@ TEST(SmtpTransport, UnreadableCertificateFileIsNamed)
         CurlMailTransport().submit(account, Submission(SuggestionMail({})), progress);
 
     EXPECT_EQ(outcome.kind, Kind::Failed) << Describe(outcome);
-    EXPECT_TRUE(outcome.text.startsWith(QStringLiteral("The certificate file \"") + account.caFile +
+    EXPECT_TRUE(outcome.text.startsWith(QStringLiteral("The certificate file \"") +
+                                        QDir::toNativeSeparators(account.caFile) +
                                         QStringLiteral("\" could not be read; nothing was sent.")))
         << outcome.text.toStdString();
     EXPECT_TRUE(server.messages().isEmpty());
+}
+
+// The authority's file in a folder named beyond ASCII (and beyond Windows'
+// ANSI code page): the library gets the very file, not a look-alike name.
+TEST(SmtpTransport, CertificateFileNamedBeyondAsciiIsRead)
+{
+    TestServer server;
+    const QString problem = server.start(QStringLiteral("normal"));
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString caFile = folder.filePath(QStringLiteral("Zertifikate \u00e4 \u03b1/ca.pem"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(caFile).path()));
+    ASSERT_TRUE(QFile::copy(TestCertificates().path(QStringLiteral("authority.pem")), caFile));
+    RecordingProgress progress;
+
+    const MailOutcome outcome =
+        CurlMailTransport().submit(Account(server.port(), MailAccount::Security::StartTls, caFile),
+                                   Submission(SuggestionMail({})), progress);
+
+    EXPECT_EQ(outcome.kind, Kind::Sent) << Describe(outcome);
+    EXPECT_EQ(server.messages().size(), 1);
 }
 
 TEST(SmtpTransport, AbortEndsTheExchange)
@@ -937,7 +1019,13 @@ TEST(MailModule, MissingModuleFailsClearly)
     const MailOutcome outcome =
         transport.submit(Account(1), Submission(SuggestionMail(QString())), progress);
     EXPECT_EQ(outcome.kind, Kind::Failed);
-    EXPECT_EQ(outcome.text, QStringLiteral("The mail component libmensor2-smtp.so is missing "
-                                           "from this installation, so no mail can be sent."));
+#ifdef Q_OS_WIN
+    const QString file = QStringLiteral("mensor2-smtp.dll");
+#else
+    const QString file = QStringLiteral("libmensor2-smtp.so");
+#endif
+    EXPECT_EQ(outcome.text, QStringLiteral("The mail component ") + file +
+                                QStringLiteral(" is missing from this installation, so no mail "
+                                               "can be sent."));
     EXPECT_TRUE(progress.statuses.isEmpty());
 }

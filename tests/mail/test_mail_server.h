@@ -3,17 +3,76 @@
 // The local mail server of smtp_server.py with a throwaway certificate
 // authority, for the tests that send over a real connection.
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <memory>
+#ifdef Q_OS_WIN
+// With windows.h, and before it as the tests' own sockets need.
+#include <winsock2.h>
+#endif
 
 namespace mensor::mail_testing {
+
+// The server and openssl are the host's programs: on Windows those of the
+// Linux host under Wine, which hands the paths between its two sides.
+#ifdef Q_OS_WIN
+template <typename Function> Function WineFunction(const char* name)
+{
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), name)));
+}
+
+// Whether this Windows is Wine.
+inline bool UnderWine()
+{
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll"), "wine_get_version") != nullptr;
+}
+
+// The host's name of a file of ours; empty where there is no Wine.
+inline QString HostPath(const QString& path)
+{
+    using ToHost = char*(CDECL*)(const wchar_t*);
+    const auto toHost = WineFunction<ToHost>("wine_get_unix_file_name");
+    if (!toHost)
+        return {};
+    char* name = toHost(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()));
+    const QString hostPath = QString::fromUtf8(name);
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return hostPath;
+}
+
+// The host's program `hostPath` as we can start it; empty where there is no Wine.
+inline QString HostProgram(const char* hostPath)
+{
+    using FromHost = wchar_t*(CDECL*)(const char*);
+    const auto fromHost = WineFunction<FromHost>("wine_get_dos_file_name");
+    wchar_t* name = fromHost ? fromHost(hostPath) : nullptr;
+    if (!name)
+        return {};
+    const QString path = QDir::fromNativeSeparators(QString::fromWCharArray(name));
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return QFile::exists(path) ? path : QString();
+}
+#else
+inline QString HostPath(const QString& path)
+{
+    return path;
+}
+
+inline QString HostProgram(const char* hostPath)
+{
+    return QFile::exists(QString::fromUtf8(hostPath)) ? QString::fromUtf8(hostPath) : QString();
+}
+#endif
 
 // The account the test server takes.
 inline const QString kUser = QStringLiteral("mensor-account");
@@ -42,15 +101,31 @@ inline QString Run(const QString& program, const QStringList& arguments, const Q
 struct Certificates
 {
     QTemporaryDir folder;
+    QString root; // where they are: `folder`, or one made beforehand
     QString error;
-    QString path(const QString& name) const { return folder.filePath(name); }
+    QString path(const QString& name) const { return QDir(root).filePath(name); }
 };
 
 inline const Certificates& TestCertificates()
 {
     static const std::unique_ptr<Certificates> made = [] {
         auto certificates = std::make_unique<Certificates>();
+#ifdef Q_OS_WIN
+        // Wine starts the host's openssl but cannot wait for it: the run's
+        // certificates are made beforehand (tests/cross/win64/mail_certificates.sh).
+        certificates->root = HostProgram(MENSOR_MAIL_CERTIFICATES "/.complete");
+        if (certificates->root.isEmpty())
+            certificates->error = QStringLiteral(MENSOR_MAIL_CERTIFICATES) +
+                                  QStringLiteral(" has no certificates (mail_certificates.sh)");
+        certificates->root = QFileInfo(certificates->root).path();
+        return certificates;
+#endif
+        certificates->root = certificates->folder.path();
+#ifdef Q_OS_WIN
+        const QString openssl = HostProgram("/usr/bin/openssl");
+#else
         const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+#endif
         if (openssl.isEmpty()) {
             certificates->error =
                 QStringLiteral("the openssl command is missing (package openssl)");
@@ -146,6 +221,8 @@ class TestServer
 public:
     ~TestServer()
     {
+        // A server under Wine ends once this is gone.
+        QFile::remove(m_folder.filePath(QStringLiteral("alive")));
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.closeWriteChannel(); // the server ends when its input closes
@@ -167,24 +244,52 @@ public:
             return QStringLiteral("test certificates: ") + certificates.error;
         if (!m_folder.isValid())
             return QStringLiteral("no temporary folder");
-        const QString python = QStringLiteral("/usr/bin/python3");
-        if (!QFile::exists(python))
+        const QString python = HostProgram("/usr/bin/python3");
+        if (python.isEmpty())
             return QStringLiteral("/usr/bin/python3 is missing (package python3)");
-        const QStringList arguments = {QStringLiteral(MENSOR_SMTP_SERVER),
-                                       QStringLiteral("--mode"),
-                                       mode,
-                                       QStringLiteral("--cert"),
-                                       certificates.path(certificate + QStringLiteral(".pem")),
-                                       QStringLiteral("--key"),
-                                       certificates.path(certificate + QStringLiteral(".key")),
-                                       QStringLiteral("--record"),
-                                       recordPath(),
-                                       QStringLiteral("--user"),
-                                       kUser,
-                                       QStringLiteral("--password"),
-                                       password,
-                                       QStringLiteral("--lifetime"),
-                                       QStringLiteral("120")};
+        const QStringList arguments = {
+            QStringLiteral(MENSOR_SMTP_SERVER),
+            QStringLiteral("--mode"),
+            mode,
+            QStringLiteral("--cert"),
+            HostPath(certificates.path(certificate + QStringLiteral(".pem"))),
+            QStringLiteral("--key"),
+            HostPath(certificates.path(certificate + QStringLiteral(".key"))),
+            QStringLiteral("--record"),
+            HostPath(recordPath()),
+            QStringLiteral("--user"),
+            kUser,
+            QStringLiteral("--password"),
+            password,
+            QStringLiteral("--lifetime"),
+            QStringLiteral("120")};
+#ifdef Q_OS_WIN
+        // Wine connects no streams to a host program and cannot wait for it:
+        // the server names its port in a file and lives while another exists.
+        const QString portFile = m_folder.filePath(QStringLiteral("port"));
+        const QString aliveFile = m_folder.filePath(QStringLiteral("alive"));
+        if (QFile alive(aliveFile); !alive.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write ") + aliveFile;
+        if (!QProcess::startDetached(
+                python, arguments + options +
+                            QStringList{QStringLiteral("--port-file"), HostPath(portFile),
+                                        QStringLiteral("--while-exists"), HostPath(aliveFile)}))
+            return QStringLiteral("cannot start the test mail server");
+        const QDeadlineTimer started(20000);
+        while (!QFile::exists(portFile) && !started.hasExpired())
+            QThread::msleep(50);
+        QFile port(portFile);
+        if (!port.open(QIODevice::ReadOnly))
+            return QStringLiteral("the test mail server did not start (is python3-aiosmtpd "
+                                  "installed?)");
+        const QByteArray portLine = port.readAll().trimmed();
+        bool portRead = false;
+        m_port = portLine.startsWith("PORT ") ? portLine.mid(5).toInt(&portRead) : 0;
+        if (!portRead || m_port <= 0)
+            return QStringLiteral("unexpected port file of the test mail server: ") +
+                   QString::fromLatin1(portLine);
+        return {};
+#endif
         m_process.start(python, arguments + options);
         if (!m_process.waitForStarted(10000))
             return QStringLiteral("cannot start the test mail server: ") + m_process.errorString();
@@ -209,7 +314,10 @@ public:
         return {};
     }
 
-    int port() const { return m_port; }
+    int port() const
+    {
+        return m_port;
+    }
 
     // What the server has seen so far, one object per command or message.
     QList<QJsonObject> records() const
@@ -225,7 +333,10 @@ public:
         return records;
     }
 
-    QList<QJsonObject> messages() const { return withEvent(QStringLiteral("message")); }
+    QList<QJsonObject> messages() const
+    {
+        return withEvent(QStringLiteral("message"));
+    }
 
     QStringList verbs() const
     {
@@ -247,7 +358,10 @@ public:
     }
 
 private:
-    QString recordPath() const { return m_folder.filePath(QStringLiteral("record.jsonl")); }
+    QString recordPath() const
+    {
+        return m_folder.filePath(QStringLiteral("record.jsonl"));
+    }
 
     QList<QJsonObject> withEvent(const QString& event) const
     {
