@@ -44,12 +44,17 @@ while IFS= read -r category; do
 done < <("$reference" --list) >"$work/tables"
 
 tables() { # JOBS OUTPUT_DIR RUNNER: one file per table, named by its number
-    local n category measure value
+    local n category measure value output
     while IFS=$'\t' read -r n category measure value; do
-        {
-            printf '== %s | %s | %s\n' "$category" "$measure" "$value"
-            "$3" --table "$category" "$measure" "$value" --decimals 10 2>&1 || true
-        } >"$2/$n"
+        output=$("$3" --table "$category" "$measure" "$value" --decimals 10 2>&1 || true)
+        # Every run prints a table or a reason. Nothing at all means the
+        # emulator did not start the program (Wine can fail so on a loaded
+        # machine); one more start tells that from a program that stays silent.
+        if [[ -z $output ]]; then
+            echo "compare-cli: table $n printed nothing; started once more" >&2
+            output=$("$3" --table "$category" "$measure" "$value" --decimals 10 2>&1 || true)
+        fi
+        printf '== %s | %s | %s\n%s\n' "$category" "$measure" "$value" "$output" >"$2/$n"
     done <"$1"
 }
 mkdir -p "$work/reference" "$work/program"
