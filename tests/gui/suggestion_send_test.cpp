@@ -402,7 +402,8 @@ TEST_F(MailWindowTest, MailComponentProblemsSpeakTheUsersLanguage)
                            "daher kann keine Mail gesendet werden.")
              .arg(MailModuleFileName())},
         {"not a library", broken,
-         QString::fromUtf8("Die Mail-Komponente %1 kann nicht verwendet werden: ").arg(broken)},
+         QString::fromUtf8("Die Mail-Komponente %1 kann nicht verwendet werden: ")
+             .arg(QDir::toNativeSeparators(broken))},
     };
     const LanguageScope german(LanguageScope::German);
     ASSERT_TRUE(german.loaded);

@@ -85,7 +85,8 @@ TEST(Termination, UnsavableSettingsAreBoxedOnlyForTheUsersExit)
         EXPECT_EQ(mensor.run(), c.byUser ? 0 : 1);
         EXPECT_EQ(fake.modal.errors.size(), c.byUser ? 2 : 1);
         if (c.byUser) {
-            EXPECT_TRUE(fake.modal.errors.last().startsWith(fake.settingsFile));
+            EXPECT_TRUE(
+                fake.modal.errors.last().startsWith(QDir::toNativeSeparators(fake.settingsFile)));
         }
     }
 }
@@ -123,9 +124,12 @@ TEST(Termination, SessionCommitSavesWithoutEndingTheRun)
     mensor.start();
     mensor.converter.findChild<QRadioButton*>("RadioButtonWeights")->click();
     termination.commitData();
-    QFile saved(fake.settingsFile);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll().split('\n').value(2), "5\r") << "saved with the category in use";
+    {
+        // Closed again before the final save: Windows replaces no file that is open.
+        QFile saved(fake.settingsFile);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().split('\n').value(2), "5\r") << "saved with the category in use";
+    }
     EXPECT_FALSE(mensor.converter.closing());
     EXPECT_TRUE(mensor.converter.isVisible());
     bool endRequested = false; // an action added after a request runs at once
