@@ -263,6 +263,30 @@ build-win64-gui:
 	    $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(WIN64_GUI_DIR) -j $(JOBS) --target Mensor2 mensor2-convert mensor2-smtp
 
+# The GUI tests for Windows, with the window program they start, in a build
+# folder of their own, run under Wine on Qt's offscreen platform as on Linux;
+# what only a Linux desktop has (X11, Wayland, GTK and KDE themes, AT-SPI,
+# Unix signals, XDG folders) is left out in tests/CMakeLists.txt. Part of
+# `make test-win64`.
+.PHONY: test-win64-gui
+WIN64_GUI_TESTS_DIR ?= build-win64-gui-tests
+WIN64_GUI_TESTS_WINE = tests/cross/win64/wine.sh $(abspath $(WIN64_GUI_TESTS_DIR))/wine --dlls=
+test-win64: test-win64-gui
+
+test-win64-gui:
+	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(WIN64_DEPS)"
+	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
+	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
+	  gtest=$$(tests/cross/win64/gtest.sh $(WIN64_CACHE)) && \
+	  cmake -S . -B $(WIN64_GUI_TESTS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+	    -DMENSOR_BUILD_GUI=ON -DMENSOR_BUILD_TESTS=ON \
+	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl;$$gtest" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
+	    $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(WIN64_GUI_TESTS_DIR) -j $(JOBS) --target gui_tests
+	@cd $(WIN64_GUI_TESTS_DIR) && ctest --output-on-failure -j $(JOBS) -L gui --timeout 180; \
+	  status=$$?; cd $(CURDIR) && $(WIN64_GUI_TESTS_WINE) stop; exit $$status
+
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON
 	@$(BUILD_DIR)/bin/calculate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
