@@ -266,8 +266,8 @@ build-win64-gui:
 # The GUI tests for Windows, with the window program they start, in a build
 # folder of their own, run under Wine on Qt's offscreen platform as on Linux;
 # what only a Linux desktop has (X11, Wayland, GTK and KDE themes, AT-SPI,
-# Unix signals, XDG folders) is left out in tests/CMakeLists.txt. Part of
-# `make test-win64`.
+# Unix signals, XDG folders) is left out in tests/CMakeLists.txt. Windows' dark
+# mode is tried on the windows platform, on Xvfb. Part of `make test-win64`.
 .PHONY: test-win64-gui
 WIN64_GUI_TESTS_DIR ?= build-win64-gui-tests
 WIN64_GUI_TESTS_WINE = tests/cross/win64/wine.sh $(abspath $(WIN64_GUI_TESTS_DIR))/wine --dlls=
@@ -284,7 +284,11 @@ test-win64-gui:
 	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl;$$gtest" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
 	    $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(WIN64_GUI_TESTS_DIR) -j $(JOBS) --target gui_tests
-	@cd $(WIN64_GUI_TESTS_DIR) && ctest --output-on-failure -j $(JOBS) -L gui --timeout 180; \
+	@cd $(WIN64_GUI_TESTS_DIR) && ctest --output-on-failure -j $(JOBS) -L gui -E '^DesktopTheme\.' \
+	  --timeout 180; status=$$?; cd $(CURDIR) && $(WIN64_GUI_TESTS_WINE) stop; exit $$status
+	@# Windows' dark mode needs the windows platform, which Wine draws on an X display.
+	@cd $(WIN64_GUI_TESTS_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  ctest --output-on-failure -R '^DesktopTheme\.' --timeout 180; \
 	  status=$$?; cd $(CURDIR) && $(WIN64_GUI_TESTS_WINE) stop; exit $$status
 
 bench:
