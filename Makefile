@@ -16,8 +16,8 @@ DEPS := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libmpfr-dev \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build test sanitize bench fuzz fuzz-build fuzz-replay package package-test \
-        test-debian13 package-test-debian13 test-arm64 test-win64 win64-curl build-win64-gui package-win64 \
-        test-win64-start test-win64-end run format clean
+        test-debian13 package-test-debian13 test-arm64 test-win64 win64-curl package-win64 \
+        run format clean
 
 all: build
 
@@ -218,20 +218,37 @@ test-arm64:
 	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(ARM64_DIR)/bin/mensor2-convert \
 	  qemu-aarch64
 
-# 64-bit Windows: the conversion engine, mensor2-convert, the converter's Qt
-# Core parts and their tests cross-built with Debian's MinGW-w64 compiler and
-# run under Wine in a prefix of the build folder's own; then mensor2-convert.exe
-# is compared with this build's mensor2-convert like the arm64 one. Qt for
-# Windows comes from the prebuilt archive in WIN64_QT_ARCHIVE when its
+# 64-bit Windows, cross-built with Debian's MinGW-w64 compiler in one build
+# folder and tried under Wine in prefixes of the build folder's own: the
+# engine's, the converter core's, the mail and the GUI tests (offscreen, as on
+# Linux; what only a Linux desktop has is left out in tests/CMakeLists.txt,
+# Windows' dark mode is tried on the windows platform on Xvfb);
+# mensor2-convert.exe compared with this build's mensor2-convert like the
+# arm64 one; the installer made and tried as a user would, installed silently,
+# started beside the Linux program and uninstalled
+# (tests/cross/win64/installed_start.sh); Mensor2.exe asked to end from
+# outside, by taskkill and the session's end (tests/cross/win64/end_requests.sh).
+# Qt for Windows comes from the prebuilt archive in WIN64_QT_ARCHIVE when its
 # checksum is the accepted one, else it is built from Debian's qt6-base source
 # (about 65 CPU-minutes); libcurl (for the mail module) from Debian's curl
 # source, GoogleTest from /usr/src/googletest. All three are kept in
 # WIN64_CACHE, outside the build folders, for later runs.
 WIN64_DEPS := g++-mingw-w64-x86-64-posix wine64 dpkg-dev xz-utils
+WIN64_TEST_DEPS := python3-aiosmtpd openssl xvfb xauth xdotool xclip imagemagick x11-utils
+WIN64_PACKAGE_DEPS := nsis fonts-liberation qt6-translations-l10n
 WIN64_DIR ?= build-win64
+WIN64_PACKAGE_DIR ?= build-package-win64
 WIN64_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/mensor2-win64
 WIN64_QT_ARCHIVE ?= ../shared/windows
 WIN64_WINE = tests/cross/win64/wine.sh $(abspath $(WIN64_DIR))/wine --dlls=
+# Sets qt, curl and gtest to the cached builds and configures WIN64_DIR.
+WIN64_CONFIGURE = qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
+  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
+  gtest=$$(tests/cross/win64/gtest.sh $(WIN64_CACHE)) && \
+  cmake -S . -B $(WIN64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DMENSOR_BUILD_GUI=ON \
+    "-DCMAKE_PREFIX_PATH=$$qt;$$curl;$$gtest" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
+    $(CMAKE_FLAGS) >/dev/null
 
 # libcurl for Windows alone (the mail module needs it).
 win64-curl:
@@ -239,79 +256,40 @@ win64-curl:
 	@tests/cross/win64/curl.sh $(WIN64_CACHE)
 
 test-win64:
-	@$(MAKE) --no-print-directory configure DEPS="$(DEPS) $(WIN64_DEPS)"
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mensor2-convert
-	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
-	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
-	  gtest=$$(tests/cross/win64/gtest.sh $(WIN64_CACHE)) && \
-	  cmake -S . -B $(WIN64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
-	    -DMENSOR_BUILD_GUI=OFF -DMENSOR_BUILD_QT_CORE=ON \
-	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl;$$gtest" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
-	    $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(WIN64_DIR) -j $(JOBS) --target core_tests mensor2-convert mensor2-smtp mail_tests
-	@cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS) -L '^(core|mail)$$' -E '^(build\.|l10n\.)'; \
+	@$(MAKE) --no-print-directory configure DEPS="$(DEPS) $(WIN64_DEPS) $(WIN64_TEST_DEPS) $(WIN64_PACKAGE_DEPS)"
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mensor2-convert Mensor2
+	@$(WIN64_CONFIGURE)
+	@cmake --build $(WIN64_DIR) -j $(JOBS)
+	@cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 180 -L '^(core|mail|gui)$$' \
+	  -E '^(build\.|l10n\.|DesktopTheme\.)'; status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
+	@# Windows' dark mode needs the windows platform, which Wine draws on an X display.
+	@cd $(WIN64_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  ctest --output-on-failure -R '^DesktopTheme\.' --timeout 180; \
 	  status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
 	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(WIN64_DIR)/bin/mensor2-convert.exe \
 	  $(WIN64_WINE); status=$$?; $(WIN64_WINE) stop; exit $$status
-	@$(MAKE) --no-print-directory test-win64-start
-	@$(MAKE) --no-print-directory test-win64-end
-
-# The window program for Windows, Mensor2.exe beside mensor2-smtp.dll, in a
-# build folder of its own; its tests are still to come.
-WIN64_GUI_DIR ?= build-win64-gui
-
-build-win64-gui:
-	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(WIN64_DEPS)"
 	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
 	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
-	  cmake -S . -B $(WIN64_GUI_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
-	    -DMENSOR_BUILD_GUI=ON -DMENSOR_BUILD_TESTS=OFF \
-	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
-	    $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(WIN64_GUI_DIR) -j $(JOBS) --target Mensor2 mensor2-convert mensor2-smtp
-
-# `make package ARCH=win64`: the Windows installer and the portable archive
-# (resources/windows/package.sh) in build-package-win64. `make test-win64`
-# then tries them as a user would (tests/cross/win64/installed_start.sh):
-# installed silently into a Wine prefix of their own, started on a virtual
-# display beside the Linux program, uninstalled.
-WIN64_PACKAGE_DIR ?= build-package-win64
-WIN64_PACKAGE_DEPS := nsis fonts-liberation qt6-translations-l10n
-WIN64_START_DEPS := xclip imagemagick x11-utils
-
-test-win64-start:
-	@$(MAKE) --no-print-directory package ARCH=win64
-	@$(MAKE) --no-print-directory configure DEPS="$(DEPS) $(WIN64_START_DEPS)"
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target Mensor2
+	  resources/windows/package.sh $(WIN64_DIR) $$qt $$curl $(WIN64_PACKAGE_DIR)
 	@xvfb-run -a -s "-screen 0 1024x768x24" timeout 300 tests/cross/win64/installed_start.sh \
 	  $(WIN64_PACKAGE_DIR) $(BUILD_DIR)/bin/Mensor2 $(WIN64_PACKAGE_DIR)/installed-start
+	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
+	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
+	  wine="tests/cross/win64/wine.sh $(abspath $(WIN64_DIR))/wine-end --dlls=$$qt/bin:$$curl/bin" && \
+	  timeout 600 xvfb-run -a -s "-screen 0 1280x1024x24" env QT_PLUGIN_PATH=Z:$$qt/plugins \
+	    tests/cross/win64/end_requests.sh $(WIN64_DIR)/bin $$wine; \
+	  status=$$?; $$wine stop; exit $$status
 
+# `make package ARCH=win64`: the Windows installer and the portable archive
+# (resources/windows/package.sh) in build-package-win64, from the programs
+# built in WIN64_DIR.
 package-win64:
 	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(WIN64_DEPS) $(WIN64_PACKAGE_DEPS)"
+	@$(WIN64_CONFIGURE)
+	@cmake --build $(WIN64_DIR) -j $(JOBS) --target Mensor2 mensor2-convert mensor2-smtp
 	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
 	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
-	  cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
-	    -DMENSOR_BUILD_GUI=ON -DMENSOR_BUILD_TESTS=OFF \
-	    "-DCMAKE_PREFIX_PATH=$$qt;$$curl" "-DMENSOR_WINE_DLL_PATH=$$qt/bin:$$curl/bin" \
-	    $(CMAKE_FLAGS) >/dev/null && \
-	  cmake --build $(PACKAGE_DIR) -j $(JOBS) --target Mensor2 mensor2-convert mensor2-smtp && \
-	  resources/windows/package.sh $(PACKAGE_DIR) $$qt $$curl
-
-# Mensor2.exe asked to end from outside (taskkill, the session's end) under
-# Wine on Xvfb, in a prefix of its own.
-WIN64_END_DEPS := xvfb xauth xdotool
-
-test-win64-end: build-win64-gui
-	@$(MAKE) --no-print-directory deps DEPS="$(DEPS) $(WIN64_DEPS) $(WIN64_END_DEPS)"
-	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
-	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
-	  wine="tests/cross/win64/wine.sh $(abspath $(WIN64_GUI_DIR))/wine-end --dlls=$$qt/bin:$$curl/bin" && \
-	  timeout 600 xvfb-run -a -s "-screen 0 1280x1024x24" env QT_PLUGIN_PATH=Z:$$qt/plugins \
-	    tests/cross/win64/end_requests.sh $(WIN64_GUI_DIR)/bin $$wine; \
-	  status=$$?; $$wine stop; exit $$status
+	  resources/windows/package.sh $(WIN64_DIR) $$qt $$curl $(WIN64_PACKAGE_DIR)
 
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON

@@ -5,11 +5,12 @@
 # plugin, Qt's own catalogues, the Liberation fonts the layout was fitted to,
 # the installation file, a read-me and the licences into one folder, packs it
 # as NAME.zip and builds NAME-setup.exe from it with NSIS.
-# Both land in BUILD_DIR, named with the project's version.
-# usage: package.sh BUILD_DIR QT_PREFIX CURL_PREFIX
+# Both land in OUT_DIR (BUILD_DIR if not given), named with the project's version.
+# usage: package.sh BUILD_DIR QT_PREFIX CURL_PREFIX [OUT_DIR]
 set -euo pipefail
 build=$1 qt=$2 curl=$3
-out=$(cd "$build" && pwd)
+mkdir -p "${4:-$build}"
+out=$(cd "${4:-$build}" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 here=$(cd "$(dirname "$0")" && pwd)
 name=Mensor2-$version-win64

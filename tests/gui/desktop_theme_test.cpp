@@ -2,8 +2,7 @@
 // with a dark GTK theme (what GNOME sessions load), and a KDE colour scheme.
 // Each run renders the windows in a process of its own on an X server, and
 // every dark rendering must equal the light one pixel for pixel.
-#include "app/mensor_app.h"
-#include "tests/gui/fakes.h"
+#include "tests/gui/window_renderings.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,28 +18,6 @@ using namespace mensor;
 using namespace mensor::testing_support;
 
 namespace {
-
-constexpr char kRenderInto[] = "MENSOR_RENDER_INTO";
-const QStringList kWindows{QStringLiteral("TAlpha"), QStringLiteral("TBeta"),
-                           QStringLiteral("TDelta"), QStringLiteral("TEpsilon")};
-
-// In the process started below: the four windows, as the desktop shows them.
-void RenderWindowsInto(const QString& folder)
-{
-    FakeEnvironment fake;
-    Mensor mensor(fake.environment(), SampleInstallation());
-    mensor.converter.findChild<QTimer*>(QStringLiteral("TimerProgress"))->stop();
-    for (QWidget* window : std::initializer_list<QWidget*>{&mensor.converter, &mensor.support,
-                                                           &mensor.note, &mensor.suggestion}) {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_TRUE(window->grab().save(folder + QLatin1Char('/') + window->objectName() +
-                                        QStringLiteral(".png")));
-        window->hide();
-    }
-    mensor.end();
-    mensor.shutDown();
-}
 
 // An X server of its own for the runs, ended with the test.
 class XServer
@@ -83,20 +60,10 @@ bool RenderUnder(const XServer& server, const QStringList& settings, const QStri
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), server.display());
-    environment.insert(QString::fromLatin1(kRenderInto), folder);
     for (const QString& setting : settings)
         environment.insert(setting.section(QLatin1Char('='), 0, 0),
                            setting.section(QLatin1Char('='), 1));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2")
-                     .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
-    const bool ended = child.waitForFinished(60000);
-    *output = QString::fromLocal8Bit(child.readAll());
-    return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return RenderInProcess(environment, folder, output);
 }
 
 } // namespace
@@ -145,11 +112,12 @@ TEST(DesktopTheme, DarkDesktopThemesLeaveTheSkinAlone)
         ASSERT_TRUE(QDir().mkpath(into));
         QString output;
         ASSERT_TRUE(RenderUnder(server, run.settings, into, &output)) << output.toStdString();
-        for (int i = 0; i < kWindows.size(); ++i) {
-            SCOPED_TRACE(kWindows[i].toStdString());
-            const QImage image(into + QLatin1Char('/') + kWindows[i] + QStringLiteral(".png"));
+        for (int i = 0; i < kRenderedWindows.size(); ++i) {
+            SCOPED_TRACE(kRenderedWindows[i].toStdString());
+            const QImage image(into + QLatin1Char('/') + kRenderedWindows[i] +
+                               QStringLiteral(".png"));
             ASSERT_FALSE(image.isNull());
-            if (light.size() < kWindows.size())
+            if (light.size() < kRenderedWindows.size())
                 light << image;
             else
                 EXPECT_TRUE(image == light[i]) << "changed with the desktop's theme";

@@ -37,6 +37,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+    // Offscreen, Qt for Windows draws only the fonts of one folder: the faces
+    // the windows were fitted to, as Linux offers them through fontconfig.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", MENSOR_TEST_FONTS);
+#endif
     const QTemporaryDir run;
     if (!run.isValid())
         return 2;

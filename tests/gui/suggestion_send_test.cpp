@@ -15,12 +15,17 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
-#include <arpa/inet.h>
 #include <atomic>
 #include <functional>
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 using namespace mensor;
 using namespace mensor::testing_support;
@@ -28,12 +33,19 @@ using namespace mensor::testing_support;
 namespace {
 
 // A server that lets the program connect and then says nothing: the kernel
-// completes the connection, nobody ever answers.
+// completes the connection, nobody ever answers. Not handed to child processes.
 struct SilentServer
 {
     SilentServer()
     {
+#ifdef _WIN32
+        WSADATA data;
+        started = ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
+        socket = ::WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0,
+                              WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
+#else
         socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+#endif
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -43,8 +55,22 @@ struct SilentServer
             ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
             port = ntohs(address.sin_port);
     }
-    ~SilentServer() { ::close(socket); }
+#ifdef _WIN32
+    ~SilentServer()
+    {
+        ::closesocket(socket);
+        if (started)
+            ::WSACleanup();
+    }
+    bool started = false;
+    SOCKET socket = INVALID_SOCKET;
+#else
+    ~SilentServer()
+    {
+        ::close(socket);
+    }
     int socket = -1;
+#endif
     int port = 0;
 };
 
@@ -372,10 +398,12 @@ TEST_F(MailWindowTest, MailComponentProblemsSpeakTheUsersLanguage)
         QString start;
     } cases[] = {
         {"missing", folder.filePath(MailModuleFileName()),
-         QString::fromUtf8("Die Mail-Komponente libmensor2-smtp.so fehlt in dieser Installation, "
-                           "daher kann keine Mail gesendet werden.")},
+         QString::fromUtf8("Die Mail-Komponente %1 fehlt in dieser Installation, "
+                           "daher kann keine Mail gesendet werden.")
+             .arg(MailModuleFileName())},
         {"not a library", broken,
-         QString::fromUtf8("Die Mail-Komponente %1 kann nicht verwendet werden: ").arg(broken)},
+         QString::fromUtf8("Die Mail-Komponente %1 kann nicht verwendet werden: ")
+             .arg(QDir::toNativeSeparators(broken))},
     };
     const LanguageScope german(LanguageScope::German);
     ASSERT_TRUE(german.loaded);

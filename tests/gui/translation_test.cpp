@@ -52,6 +52,9 @@ TEST(Translations, EnglishSaysOneDecimalInTheSingular)
 
 TEST(Translations, QtsOwnButtonsComeFromTheSystemsQtCatalogue)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no system Qt: the program brings Qt's catalogues beside it";
+#endif
     QTranslator qt;
     ASSERT_TRUE(LoadQtCatalogue(qt, "de")) << "qt6-translations-l10n is installed by make deps";
     EXPECT_EQ(qt.translate("QPlatformTheme", "Cancel"), "Abbrechen");
