@@ -268,9 +268,7 @@ test-win64:
 	  status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
 	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(WIN64_DIR)/bin/mensor2-convert.exe \
 	  $(WIN64_WINE); status=$$?; $(WIN64_WINE) stop; exit $$status
-	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
-	  curl=$$(tests/cross/win64/curl.sh $(WIN64_CACHE)) && \
-	  resources/windows/package.sh $(WIN64_DIR) $$qt $$curl $(WIN64_PACKAGE_DIR)
+	@$(MAKE) --no-print-directory package ARCH=win64
 	@xvfb-run -a -s "-screen 0 1024x768x24" timeout 300 tests/cross/win64/installed_start.sh \
 	  $(WIN64_PACKAGE_DIR) $(BUILD_DIR)/bin/Mensor2 $(WIN64_PACKAGE_DIR)/installed-start
 	@qt=$$(tests/cross/win64/qt.sh $(WIN64_CACHE) $(WIN64_QT_ARCHIVE)) && \
