@@ -112,15 +112,6 @@ TEST(DesktopTheme, DarkDesktopThemesLeaveTheSkinAlone)
         ASSERT_TRUE(QDir().mkpath(into));
         QString output;
         ASSERT_TRUE(RenderUnder(server, run.settings, into, &output)) << output.toStdString();
-        for (int i = 0; i < kRenderedWindows.size(); ++i) {
-            SCOPED_TRACE(kRenderedWindows[i].toStdString());
-            const QImage image(into + QLatin1Char('/') + kRenderedWindows[i] +
-                               QStringLiteral(".png"));
-            ASSERT_FALSE(image.isNull());
-            if (light.size() < kRenderedWindows.size())
-                light << image;
-            else
-                EXPECT_TRUE(image == light[i]) << "changed with the desktop's theme";
-        }
+        ExpectSameRenderings(into, light, "changed with the desktop's theme");
     }
 }

@@ -62,15 +62,6 @@ TEST(DesktopTheme, WindowsDarkModeLeavesTheSkinAlone)
             personalize.remove(QStringLiteral("AppsUseLightTheme"));
         personalize.sync();
         ASSERT_TRUE(rendered) << output.toStdString();
-        for (int i = 0; i < kRenderedWindows.size(); ++i) {
-            SCOPED_TRACE(kRenderedWindows[i].toStdString());
-            const QImage image(into + QLatin1Char('/') + kRenderedWindows[i] +
-                               QStringLiteral(".png"));
-            ASSERT_FALSE(image.isNull());
-            if (light.size() < kRenderedWindows.size())
-                light << image;
-            else
-                EXPECT_TRUE(image == light[i]) << "changed with Windows' dark mode";
-        }
+        ExpectSameRenderings(into, light, "changed with Windows' dark mode");
     }
 }

@@ -1,6 +1,7 @@
 #include "app/mensor_app.h"
 #include "side/support_window.h"
 #include "tests/gui/fakes.h"
+#include "tests/gui/test_rerun.h"
 #include "widgets/activity_bar.h"
 #include "widgets/glow_label.h"
 
@@ -12,7 +13,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -26,19 +27,10 @@ namespace {
 // true when the checks held there.
 bool PassesAtTwiceTheDensity(QString* output)
 {
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2")
-                     .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
-    const bool ended = child.waitForFinished(60000);
-    *output = QString::fromLocal8Bit(child.readAll());
-    return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return PassesIn(environment, output);
 }
 
 // True in the run at twice the density; elsewhere runs the test there

@@ -4,10 +4,10 @@
 // desktop settings a case gives it, for comparison pixel for pixel.
 #include "app/mensor_app.h"
 #include "tests/gui/fakes.h"
+#include "tests/gui/test_rerun.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QProcess>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -45,16 +45,23 @@ inline void RenderWindowsInto(const QString& folder)
 inline bool RenderInProcess(QProcessEnvironment environment, const QString& folder, QString* output)
 {
     environment.insert(QString::fromLatin1(kRenderInto), folder);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2")
-                     .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
-    const bool ended = child.waitForFinished(60000);
-    *output = QString::fromLocal8Bit(child.readAll());
-    return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return PassesIn(environment, output);
+}
+
+// The renderings in `folder`: the first run's are kept in `first`, every
+// later run's must equal them pixel for pixel, else `change` is reported.
+inline void ExpectSameRenderings(const QString& folder, QList<QImage>& first, const char* change)
+{
+    for (int i = 0; i < kRenderedWindows.size(); ++i) {
+        SCOPED_TRACE(kRenderedWindows[i].toStdString());
+        const QImage image(folder + QLatin1Char('/') + kRenderedWindows[i] +
+                           QStringLiteral(".png"));
+        ASSERT_FALSE(image.isNull());
+        if (first.size() < kRenderedWindows.size())
+            first << image;
+        else
+            EXPECT_TRUE(image == first[i]) << change;
+    }
 }
 
 } // namespace mensor::testing_support
