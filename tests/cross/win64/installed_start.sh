@@ -88,19 +88,22 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize Unin
 done
 note "installed twice in $((SECONDS - started)) s"
 
-# Waits for the program's converter window and prints its X id.
-converter_window() {
-    local trace=$1 deadline=$((SECONDS + 60)) id
-    until grep -q '^shown TAlpha' "$trace" 2>/dev/null; do
-        ((SECONDS < deadline)) || fail "no converter window within 60 s ($trace)"
+# Waits until the trace says the window of that object name is shown and it
+# is mapped, and prints its X id.
+shown_window() { # trace, object name, title, seconds
+    local deadline=$((SECONDS + $4)) id
+    until grep -q "^shown $2" "$1" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "no window $2 within $4 s ($1)"
         sleep 0.2
     done
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mensor v2' | head -1) ||
-        fail "the converter window is not on the display"
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$3" | head -1) ||
+        fail "the window $2 is not on the display"
     # The first frames after mapping may still be drawn.
     sleep 1.5
     echo "$id"
 }
+# The program's converter window.
+converter_window() { shown_window "$1" TAlpha 'Mensor v2' 60; }
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 # Clicks the window at a point of its own.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
@@ -130,13 +133,7 @@ convert_and_read() {
 # clicking its close button at a point of its own.
 side_window() { # trace, object name, title, screenshot, x, y
     local deadline=$((SECONDS + 20)) id
-    until grep -q "^shown $2" "$1" 2>/dev/null; do
-        ((SECONDS < deadline)) || fail "no window $2 within 20 s ($1)"
-        sleep 0.2
-    done
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$3" | head -1) ||
-        fail "the window $2 is not on the display"
-    sleep 1.5
+    id=$(shown_window "$1" "$2" "$3" 20)
     import -window "$id" "$4"
     click "$id" "$5" "$6"
     while xdotool search --onlyvisible --name "^$3" >/dev/null 2>&1; do
