@@ -349,7 +349,7 @@ TEST_F(MailWindowTest, ArrivesFromTheAccountAnsweredToTheTypedAddress)
         const QString problem = server.start("normal");
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
         Installation installation = SampleInstallation();
-        installation.mail.host = "127.0.0.1";
+        installation.mail.host = mail_testing::kServerHost;
         installation.mail.port = server.port();
         installation.mail.security = c.security;
         installation.mail.user = mail_testing::kUser;

@@ -71,14 +71,6 @@ public:
     std::function<bool(const RecordingProgress&)> abort;
 };
 
-// The loopback server's name. libcurl's Schannel (7.88) matches a certificate
-// only against its DNS names, not its IP addresses: on Windows by name.
-#ifdef Q_OS_WIN
-const QString kServerHost = QStringLiteral("localhost");
-#else
-const QString kServerHost = QStringLiteral("127.0.0.1");
-#endif
-
 // `text` naming the server as the tests reach it.
 QString OnServer(QString text)
 {

@@ -75,6 +75,13 @@ inline QString HostProgram(const char* hostPath)
 #endif
 
 // The account the test server takes.
+// The loopback server's name. libcurl's Schannel (7.88) matches a certificate
+// only against its DNS names, not its IP addresses: on Windows by name.
+#ifdef Q_OS_WIN
+inline const QString kServerHost = QStringLiteral("localhost");
+#else
+inline const QString kServerHost = QStringLiteral("127.0.0.1");
+#endif
 inline const QString kUser = QStringLiteral("mensor-account");
 inline const QString kPassword = QStringLiteral("Pa55-w0rd for the test");
 

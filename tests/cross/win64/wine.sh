@@ -38,6 +38,15 @@ for folder in "${folders[@]}"; do
 done
 export WINEPATH=$path
 # One wineserver for the many short runs of the tests, kept a while after the
-# last; starting it anew each time costs more than the run itself.
-"$wineserver" -p30 2>/dev/null || true
+# last; starting it anew each time costs more than the run itself. Wine's own
+# background programs start with the first run of a new server and keep the
+# standard streams they get open while it lives: they get those of a run that
+# prints nothing, so that whoever reads a program's output sees it end when
+# the program ends.
+(
+    flock 9
+    if "$wineserver" -p30 </dev/null >/dev/null 2>&1; then
+        "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
+    fi
+) 9>"$WINEPREFIX.lock"
 exec "$wine" "$@"
