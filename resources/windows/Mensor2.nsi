@@ -65,8 +65,12 @@ Function un.onInit
 FunctionEnd
 
 Section "Mensor"
+    ; Over an installed version, its own uninstaller first removes the files
+    ; it wrote (in place, waited for), so none that this version no longer
+    ; brings stays behind; the settings stay as they do at any uninstall.
+    IfFileExists "$INSTDIR\Uninstall.exe" 0 +2
+        ExecWait '"$INSTDIR\Uninstall.exe" /S _?=$INSTDIR'
     SetOutPath "$INSTDIR"
-    ; Over an older version, its files are replaced in place.
     !include "${STAGE}.files.nsh"
     WriteUninstaller "$INSTDIR\Uninstall.exe"
 

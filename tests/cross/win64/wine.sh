@@ -43,10 +43,12 @@ export WINEPATH=$path
 # standard streams they get open while it lives: they get those of a run that
 # prints nothing, so that whoever reads a program's output sees it end when
 # the program ends.
+# The lock's descriptor stays out of the server and those programs, which
+# would hold the lock while they live.
 (
     flock 9
-    if "$wineserver" -p30 </dev/null >/dev/null 2>&1; then
-        "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
+    if "$wineserver" -p30 </dev/null >/dev/null 2>&1 9>&-; then
+        "$wine" cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
     fi
 ) 9>"$WINEPREFIX.lock"
 exec "$wine" "$@"
