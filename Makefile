@@ -260,12 +260,14 @@ test-win64:
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mensor2-convert Mensor2
 	@$(WIN64_CONFIGURE)
 	@cmake --build $(WIN64_DIR) -j $(JOBS)
+	@$(WIN64_WINE) start
 	@cd $(WIN64_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 180 -L '^(core|mail|gui)$$' \
 	  -E '^(build\.|l10n\.|DesktopTheme\.)'; status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
 	@# Windows' dark mode needs the windows platform, which Wine draws on an X display.
 	@cd $(WIN64_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  ctest --output-on-failure -R '^DesktopTheme\.' --timeout 180; \
 	  status=$$?; cd $(CURDIR) && $(WIN64_WINE) stop; exit $$status
+	@$(WIN64_WINE) start
 	@tests/cross/compare_cli.sh $(BUILD_DIR)/bin/mensor2-convert $(WIN64_DIR)/bin/mensor2-convert.exe \
 	  $(WIN64_WINE); status=$$?; $(WIN64_WINE) stop; exit $$status
 	@$(MAKE) --no-print-directory package ARCH=win64

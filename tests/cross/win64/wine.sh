@@ -2,7 +2,8 @@
 # Runs a Windows program under Wine in a prefix of its own, made on first use:
 # Windows 10 (Qt 6 expects it), no debug output. Tests run several at a time,
 # so the first one makes the prefix while the others wait for it. `wine.sh
-# PREFIX --dlls= stop` ends the prefix's wineserver.
+# PREFIX --dlls= start` starts the prefix's wineserver until `wine.sh PREFIX
+# --dlls= stop` ends it.
 # usage: wine.sh PREFIX --dlls=FOLDERS PROGRAM [ARGUMENT...]
 #   FOLDERS: Linux folders, colon-separated, searched for the DLLs the program
 #   loads, after its own folder and those of the compiler's runtime DLLs.
@@ -17,6 +18,14 @@ wineserver=/usr/lib/wine/wineserver64
 if [[ $1 == stop ]]; then
     [[ -d $WINEPREFIX ]] && "$wineserver" -k 2>/dev/null || true
     exit 0
+fi
+start=false
+if [[ $1 == start ]]; then
+    # A server of its own for a run of many programs, kept until `stop`: one
+    # that ended between two of them would start anew in the middle.
+    start=true
+    [[ -d $WINEPREFIX ]] && "$wineserver" -k 2>/dev/null || true
+    [[ -d $WINEPREFIX ]] && "$wineserver" -w 2>/dev/null || true
 fi
 mkdir -p "$WINEPREFIX"
 if [[ ! -f $WINEPREFIX/.made ]]; then
@@ -47,8 +56,11 @@ export WINEPATH=$path
 # would hold the lock while they live.
 (
     flock 9
-    if "$wineserver" -p30 </dev/null >/dev/null 2>&1 9>&-; then
+    persistence=-p30
+    $start && persistence=-p
+    if "$wineserver" $persistence </dev/null >/dev/null 2>&1 9>&-; then
         "$wine" cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
     fi
 ) 9>"$WINEPREFIX.lock"
+$start && exit 0
 exec "$wine" "$@"
