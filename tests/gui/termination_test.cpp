@@ -236,6 +236,12 @@ TEST(Termination, HungTeardownStillEndsWithTheRunsStatus)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MENSOR_TEST_HUNG_TEARDOWN"), QStringLiteral("1"));
+    // The status is what counts here: a sanitizer build's leak check at the
+    // end would put its own in its place for what the test process still
+    // holds (the leak report is the next test's).
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + (sanitizer.isEmpty() ? "" : ":") + "detect_leaks=0");
     child.setProcessEnvironment(environment);
     child.start(
         QCoreApplication::applicationFilePath(),
